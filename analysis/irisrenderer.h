@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QSize>
+
+// Draws a synthetic photograph of one iris as an iridology camera would show it: dark pupil,
+// radial fibres, collarette, limbal ring, sclera and lids, a light reflex, and any number of
+// iris signs placed by angle and band position.
+//
+// The geometry is exact: the pupil edge lies at pupilRadius and the iris edge at irisRadius
+// from the centre (the half-covered pixel of each edge is at that distance), so that tests of
+// the automatic chart placement can rely on it. The same parameters and seed give the same
+// pixels; no global random state is touched.
+//
+// Placement conventions follow the zone chart: angles in degrees counter-clockwise from
+// 3 o'clock, radial positions as band fractions (0 at the pupil edge, 1 at the iris edge).
+struct IrisSign
+{
+    enum Kind {
+        Lacuna,          // closed leaf-shaped opening in the fibres
+        OpenLacuna,      // a lacuna whose outer end is open
+        Crypt,           // small, very dark rhomboid hole
+        RadialFurrow,    // dark spoke running outward from the pupil side
+        NerveRings,      // concentric contraction furrows over an arc
+        PigmentSpot,     // coloured deposit lying on the fibres
+        LymphaticRosary, // string of white flakes in the lymph ring
+        ScurfRim,        // dark band along the iris edge
+        SodiumRing,      // opaque whitish arc along the iris edge (arcus)
+        StomachHalo,     // bright halo round the pupil
+        Transversal,     // fibre crossing the radial texture at a slant
+        CentralHeterochromia, // the pupillary zone in another colour
+        PupillaryRuff,   // thickened dark rim at the pupil edge
+        WhiteFlakes      // loose whitish flakes over the ciliary zone
+    };
+
+    Kind kind = Lacuna;
+    double angle = 0.0;    // centre of the sign, degrees
+    double radius = 0.5;   // centre of the sign, band fraction
+    double length = 0.15;  // radial extent, band fraction
+    double width = 12.0;   // angular extent in degrees (360 for a whole ring)
+    double strength = 1.0; // 0 … 1, how pronounced
+    QColor colour;         // pigment and heterochromia colour; invalid means a default
+    int count = 3;         // rings, flakes or beads where the kind has several
+};
+
+class IrisRenderer
+{
+public:
+    explicit IrisRenderer(QSize size = QSize(640, 480), quint32 seed = 1);
+
+    void setCentre(QPointF centre) { m_centre = centre; }
+    void setPupilRadius(double r) { m_pupil = r; }
+    void setIrisRadius(double r) { m_iris = r; }
+    // The inner edge of the collarette; negative puts it where the chart expects it (18/55).
+    void setWreathRadius(double r) { m_wreath = r; }
+    void setIrisColour(const QColor &c) { m_colour = c; }
+    // 0 fine, tight, silky fibres … 1 loose, open, wavy fibres.
+    void setFibreLooseness(double v) { m_looseness = v; }
+    void setReflex(bool on) { m_reflex = on; }
+    // Sclera, lids and vignette; off gives a plain dark surround (simpler pictures for tests).
+    void setEyeSurround(bool on) { m_surround = on; }
+    void setSigns(const QList<IrisSign> &signs) { m_signs = signs; }
+    void addSign(const IrisSign &s) { m_signs.append(s); }
+
+    QPointF centre() const { return m_centre; }
+    double pupilRadius() const { return m_pupil; }
+    double irisRadius() const { return m_iris; }
+    double wreathRadius() const;
+
+    QImage render() const;
+
+private:
+    QSize m_size;
+    quint32 m_seed;
+    QPointF m_centre;
+    double m_pupil;
+    double m_iris;
+    double m_wreath = -1.0;
+    QColor m_colour = QColor(96, 122, 150);
+    double m_looseness = 0.35;
+    bool m_reflex = true;
+    bool m_surround = true;
+    QList<IrisSign> m_signs;
+};

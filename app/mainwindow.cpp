@@ -1,0 +1,356 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScroller>
+#include <QStandardPaths>
+
+#include "analysisiris.h"
+#include "appsettings.h"
+#include "captureview.h"
+#include "clientdialog.h"
+#include "dbmanager.h"
+#include "importiris.h"
+#include "iriscompare.h"
+#include "irisdialog.h"
+#include "irissample.h"
+#include "reportdialog.h"
+#include "rowheightdelegate.h"
+#include "userdialog.h"
+
+namespace {
+
+const char *const dataRootName = "OculoraIridologySuitQ";
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    upscaleFactors = {2.0f, 3.0f, 3.15f, 4.5f, 5.625f};
+
+    // The translator must be in place before the form sets its texts.
+    updatelanguage();
+    ui->setupUi(this);
+
+    QImageReader::setAllocationLimit(0);
+
+    connect(&usb, &QUsb::deviceInserted, this, &MainWindow::onDevInserted);
+    connect(&usb, &QUsb::deviceRemoved, this, &MainWindow::onDevRemoved);
+    connect(&deviceTimer, &QTimer::timeout, this, &MainWindow::checkDeviceList);
+
+    documentsPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+
+    userDialog = new UserDialog(this);
+    clientDialog = new ClientDialog(this);
+    irisDialog = new IrisDialog(this);
+    analysisIris = new AnalysisIris(this);
+    reportDialog = new ReportDialog(this);
+    irisSample = new IrisSample(this);
+    importIris = new ImportIris(this);
+    irisCompare = new IrisCompare(this);
+    captureView = new CaptureView(this);
+    ShowCaptureView(false, QString());
+
+    for (QWidget *page : {static_cast<QWidget *>(userDialog), static_cast<QWidget *>(clientDialog),
+                          static_cast<QWidget *>(irisDialog), static_cast<QWidget *>(analysisIris),
+                          static_cast<QWidget *>(reportDialog), static_cast<QWidget *>(irisSample),
+                          static_cast<QWidget *>(importIris), static_cast<QWidget *>(irisCompare)})
+        ui->stackedWidget->addWidget(page);
+
+    ui->UserCombo->lineEdit()->setPlaceholderText(tr("User Name"));
+    ui->PasswordlineEdit->setPlaceholderText(tr("Password"));
+    ui->ClientCombo->lineEdit()->setPlaceholderText(tr("Client Name"));
+    ui->DeviceNamelineEdit->setPlaceholderText(tr("Device Name"));
+
+    defaultLogoResource = QStringLiteral(":/logo/VelumoLogo.png");
+    welcomePictureResource = QStringLiteral(":/logo/Brisko.png");
+    if (welcomeImage.load(welcomePictureResource))
+        ui->WelcomeMessage->setPixmap(QPixmap::fromImage(welcomeImage));
+    femalePictureResource = QStringLiteral(":/client/female.png");
+    malePictureResource = QStringLiteral(":/client/male.png");
+
+    for (QComboBox *combo : {ui->UserCombo, ui->ClientCombo, ui->SelectResolutionCombo})
+        setupTouchScrolling(combo);
+
+    connect(captureView, &CaptureView::captureimage, this, &MainWindow::takeImage);
+    connect(captureView, &CaptureView::hideCapture, this, &MainWindow::hideCaptureView);
+    connect(captureView, &CaptureView::brightnessChanged, this, &MainWindow::cameraBrightness);
+
+    createDataStore();
+
+    loggedIn = false;
+    currentUserId = -1;
+    clientIsMale = false;
+    ui->ClientPicture->setPixmap(QPixmap());
+    selectedClientId = -1;
+    clientList.clear();
+    rightIrisSelected = leftIrisSelected = false;
+    currentMode = 0;
+    captureSubject = 0;
+    ui->SwitchToIrisSample->hide();
+
+    dbManager = new DbManager();
+    dbManager->SetUserDB(userDbPath, QStringLiteral("UserDatabase"));
+    dbManager->SetSystemDB(systemDbPath, QStringLiteral("SystemDatabase"));
+    if (dbManager->isUserDbOpen())
+        PopulateUsers();
+    if (dbManager->isSystemDbOpen())
+        InitIrisSymptom();
+
+    LoadLogo();
+    InitLogout();
+
+    ui->DeviceNamelineEdit->clear();
+    ui->DeviceNamelineEdit->setEnabled(false);
+    ui->SelectResolutionCombo->clear();
+    ui->SelectResolutionCombo->setEnabled(false);
+    knownVideoInputs.clear();
+    checkDeviceList();
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+    delete camera;
+    delete dbManager;
+}
+
+void MainWindow::createDataStore()
+{
+    // Created with missing parents: an account without a documents folder would otherwise have
+    // no data root at all, and every login would then fail without a word.
+    dataRootPath = documentsPath + QLatin1Char('/') + QLatin1String(dataRootName);
+    QDir().mkpath(dataRootPath);
+
+    userDbPath = dataRootPath + QStringLiteral("/data.db");
+    dataFolderPath = dataRootPath + QStringLiteral("/data");
+    systemDbPath = dataFolderPath + QStringLiteral("/system.db");
+    QDir().mkpath(dataFolderPath);
+
+    // Shared files are copied only when missing: a practice's own copies are never overwritten.
+    auto copyIfMissing = [](const QString &resource, const QString &target) {
+        if (QFile::exists(target) || !QFile::exists(resource))
+            return;
+        if (QFile::copy(resource, target)) {
+            // Resource files are read-only; the practice's copy must be its own to replace.
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+    };
+    copyIfMissing(QStringLiteral(":/data/system.db"), systemDbPath);
+    copyIfMissing(QStringLiteral(":/logo/VelumoLogo.png"), dataFolderPath + QStringLiteral("/VelumoLogo.png"));
+    copyIfMissing(QStringLiteral(":/client/male.png"), dataFolderPath + QStringLiteral("/male.png"));
+    copyIfMissing(QStringLiteral(":/client/female.png"), dataFolderPath + QStringLiteral("/female.png"));
+}
+
+void MainWindow::setupTouchScrolling(QComboBox *combo)
+{
+    combo->setItemDelegate(new RowHeightDelegate(combo));
+    combo->setAttribute(Qt::WA_AcceptTouchEvents);
+    if (auto *view = qobject_cast<QAbstractItemView *>(combo->view())) {
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        QScroller::grabGesture(view->viewport(), QScroller::LeftMouseButtonGesture);
+    }
+}
+
+QString MainWindow::clientFolderName(int clientid)
+{
+    return QStringLiteral("[%1]").arg(clientid, 6, 10, QLatin1Char('0'));
+}
+
+QString MainWindow::clientFolderPath(int clientid) const
+{
+    return dataRootPath + QLatin1Char('/') + clientFolderName(clientid);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Language
+
+void MainWindow::updatelanguage()
+{
+    languageName = QStringLiteral("English");
+    QCoreApplication::removeTranslator(&translator);
+    const int language = AppSettings::value(QStringLiteral("Language/language"), 0).toInt();
+    QString file;
+    if (language == 1) {
+        file = QStringLiteral("/OculoraIridologySuitQ_yue_HK.qm");
+        languageName = QStringLiteral("TraditionalChinese");
+    } else if (language == 2) {
+        file = QStringLiteral("/OculoraIridologySuitQ_simp_HK.qm");
+        languageName = QStringLiteral("SimplifiedChinese");
+    } else {
+        return;
+    }
+    if (translator.load(QCoreApplication::applicationDirPath() + file))
+        QCoreApplication::installTranslator(&translator);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page switching
+
+void MainWindow::showPage(QWidget *page, int mode, bool irisSampleVisible, bool deleteEnabled)
+{
+    ui->SwitchToIrisSample->setVisible(irisSampleVisible);
+    ui->SwitchToDelete->setEnabled(deleteEnabled);
+    ui->stackedWidget->setCurrentWidget(page);
+    currentMode = mode;
+}
+
+bool MainWindow::requireClient()
+{
+    if (selectedClientId >= 0)
+        return true;
+    QMessageBox::warning(this, tr("No Client"), tr("Please select a client first!"));
+    return false;
+}
+
+void MainWindow::on_SwitchToUser_clicked()
+{
+    showPage(userDialog, 1, false, false);
+    userDialog->setFocus();
+}
+
+void MainWindow::on_SwitchToClient_clicked()
+{
+    showPage(clientDialog, 2, false, false);
+    clientDialog->setFocus();
+}
+
+void MainWindow::on_SwitchToIris_clicked()
+{
+    if (!requireClient())
+        return;
+    showPage(irisDialog, 3, true, true);
+}
+
+void MainWindow::on_SwitchToReport_clicked()
+{
+    if (!requireClient())
+        return;
+    showPage(reportDialog, 9, false, false);
+}
+
+void MainWindow::on_SwitchToImport_clicked()
+{
+    if (!requireClient() || currentMode != 3)
+        return;
+    showPage(importIris, 11, false, false);
+}
+
+void MainWindow::on_ImageCompare_clicked()
+{
+    if (!requireClient() || currentMode != 3)
+        return;
+    if (rightIrisImagePath.isEmpty() && leftIrisImagePath.isEmpty()) {
+        QMessageBox::warning(this, tr("No Client Iris Image"), tr("Please select client iris images before comparing!"));
+        return;
+    }
+    showPage(irisCompare, 12, false, false);
+    irisCompare->rightReferencePath = rightIrisImagePath;
+    irisCompare->leftReferencePath = leftIrisImagePath;
+    irisCompare->SetAll(selectedClientId);
+}
+
+void MainWindow::on_SwitchToAnalysis_clicked()
+{
+    if (!requireClient() || currentMode != 3)
+        return;
+    if (rightIrisImagePath.isEmpty() && leftIrisImagePath.isEmpty()) {
+        QMessageBox::warning(this, tr("No Client Iris Image"), tr("Please select client iris images before analysis!"));
+        return;
+    }
+    showPage(analysisIris, 6, false, false);
+    analysisIris->ResetAll();
+    analysisIris->rightImagePath = rightIrisImagePath;
+    analysisIris->leftImagePath = leftIrisImagePath;
+    analysisIris->SetAll(selectedClientId);
+    analysisIris->ResetAnalysis();
+}
+
+void MainWindow::on_SwitchToIrisSample_clicked()
+{
+    irisSample->init();
+    ui->stackedWidget->setCurrentWidget(irisSample);
+}
+
+void MainWindow::on_SwitchToDelete_clicked()
+{
+    if (currentMode != 3)
+        return;
+    QString path;
+    if (leftIrisSelected)
+        path = leftIrisImagePath;
+    if (rightIrisSelected)
+        path = rightIrisImagePath;
+    if (!leftIrisSelected && !rightIrisSelected)
+        return;
+    if (path.isEmpty() || !QFile::exists(path))
+        return;
+
+    QMessageBox question(QMessageBox::Question, tr("Delete image"), tr("Do you want to delete image ") + path + QStringLiteral("?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setTextFormat(Qt::PlainText);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    if (!QFile::remove(path))
+        return;
+    if (leftIrisSelected) {
+        leftIrisImagePath.clear();
+        irisDialog->PopulateLeftIris();
+        irisDialog->LoadLeftIrisPic();
+    }
+    if (rightIrisSelected) {
+        rightIrisImagePath.clear();
+        irisDialog->PopulateRightIris();
+        irisDialog->LoadRightIrisPic();
+    }
+}
+
+void MainWindow::EnableButton(bool enable)
+{
+    for (QWidget *button : {static_cast<QWidget *>(ui->SwitchToIris), static_cast<QWidget *>(ui->SwitchToClient),
+                            static_cast<QWidget *>(ui->SwitchToImport), static_cast<QWidget *>(ui->SwitchToReport),
+                            static_cast<QWidget *>(ui->ImageCompare)})
+        button->setEnabled(enable);
+}
+
+void MainWindow::CenterWindow()
+{
+    if (isMaximized())
+        return;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    move((available.width() - geometry().width()) / 2, (available.height() - geometry().height()) / 2);
+}
+
+void MainWindow::on_Exit_clicked()
+{
+    QCoreApplication::quit();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat())
+        return;
+    if (event->key() == Qt::Key_Camera) {
+        takeImage();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    // Language changes are deliberately not handled: the language takes effect at the next start.
+    event->accept();
+}

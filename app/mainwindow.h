@@ -1,0 +1,187 @@
+#pragma once
+
+#include <QCamera>
+#include <QCameraDevice>
+#include <QImage>
+#include <QImageCapture>
+#include <QList>
+#include <QMainWindow>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QString>
+#include <QTimer>
+#include <QTranslator>
+#include <QVideoFrameFormat>
+
+#include "clientstruct.h"
+#include "qusb.h"
+#include "symptomstruct.h"
+#include "userstruct.h"
+
+QT_BEGIN_NAMESPACE
+namespace Ui {
+class MainWindow;
+}
+QT_END_NAMESPACE
+
+class AnalysisIris;
+class CaptureView;
+class ClientDialog;
+class DbManager;
+class ImportIris;
+class IrisCompare;
+class IrisDialog;
+class IrisSample;
+class ReportDialog;
+class UserDialog;
+
+// The single window of the program and the holder of the working context: the logged-in
+// account, the selected client and iris pictures, the current mode and the camera state. Pages
+// keep a pointer to it and read and write these members directly; the logic lives in the pages.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Login and working context
+    int PopulateUsers();
+    void InitLogin(bool admin);
+    void InitLogout();
+    int PopulateClients();
+    void SelectClient(const QString &name, bool capture);
+    void SelectClientId(int clientid, bool capture);
+    void ResetSelectedClient();
+    void ResetClientRelatedDialog();
+    void LoadSystemClientPic(bool male, bool clear);
+    void LoadLogo();
+    int calAge(const QDate &birthday) const;
+    static int calAge(const QDate &birthday, const QDate &today);
+    void InitIrisSymptom();
+    void updatelanguage();
+
+    void EnableButton(bool enable);
+    void ShowCaptureView(bool show, const QString &title);
+    void CenterWindow();
+
+    // Folder of a client below the data root: "[" + id padded to six digits + "]".
+    static QString clientFolderName(int clientid);
+    QString clientFolderPath(int clientid) const;
+
+    Ui::MainWindow *ui;
+    QMediaDevices *mediaDevices = nullptr;
+    QCamera *camera = nullptr;
+    QImageCapture *imageCapture = nullptr;
+    QMediaCaptureSession captureSession;
+    bool cameraConnected = false;
+    QTimer deviceTimer;
+    QCameraDevice cameraDevice;
+    QList<QCameraDevice> knownVideoInputs;
+    bool cameraMatched = false;
+    QVideoFrameFormat::PixelFormat cameraPixelFormat = QVideoFrameFormat::Format_Invalid;
+    QList<float> upscaleFactors;
+    int nativeFormatCount = 0;
+    bool upscaleActive = false;
+    int upscaleIndex = 0;
+    int brightnessValue = 0;
+    QImage currentFrame;
+
+    DbManager *dbManager = nullptr;
+    UserDialog *userDialog = nullptr;
+    ClientDialog *clientDialog = nullptr;
+    IrisDialog *irisDialog = nullptr;
+    AnalysisIris *analysisIris = nullptr;
+    ReportDialog *reportDialog = nullptr;
+    IrisSample *irisSample = nullptr;
+    ImportIris *importIris = nullptr;
+    IrisCompare *irisCompare = nullptr;
+    CaptureView *captureView = nullptr;
+
+    QTranslator translator;
+    QString languageName = QStringLiteral("English");
+    QImage logoImage;
+    QImage welcomeImage;
+
+    QString documentsPath;
+    QString dataRootPath;
+    QString userDbPath;
+    QString dataFolderPath;
+    QString systemDbPath;
+    QString defaultLogoResource;
+    QString femalePictureResource;
+    QString malePictureResource;
+    QString welcomePictureResource;
+
+    int currentMode = 0;
+    int captureSubject = 0;
+    bool leftIrisSelected = false;
+    bool rightIrisSelected = false;
+    QString rightIrisImagePath;
+    QString leftIrisImagePath;
+
+    bool loggedIn = false;
+    QList<userStruct> userList;
+    userStruct currentUser;
+    int currentUserId = -1;
+    QList<clientStruct> clientList;
+    int lastClientId = 0;
+    clientStruct selectedClient;
+    int selectedClientId = -1;
+    bool clientIsMale = false;
+    QImage clientImage;
+    QString clientPicturePath;
+
+    symptomTableStruct goodSymptoms;
+    symptomTableStruct sixSymptoms;
+    symptomTableStruct twelveSymptoms;
+
+    QUsb usb;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+public slots:
+    void onDevInserted(QUsb::Id id);
+    void onDevRemoved(QUsb::Id id);
+    void checkDeviceList();
+    void on_SwitchToIris_clicked();
+    void on_SwitchToClient_clicked();
+    void on_SwitchToUser_clicked();
+    void on_SwitchToImport_clicked();
+    void on_SwitchToAnalysis_clicked();
+    void on_SwitchToDelete_clicked();
+    void on_SwitchToReport_clicked();
+    void on_ResetDevice_clicked();
+    void on_ImageCompare_clicked();
+    void on_Login_clicked();
+    void on_Logout_clicked();
+    void on_UserCombo_currentIndexChanged(int index);
+    void on_ClearPassword_clicked();
+    void on_PasswordlineEdit_returnPressed();
+    void on_ClientCombo_currentIndexChanged(int index);
+    void on_SwitchToIrisSample_clicked();
+    void on_Exit_clicked();
+    void on_SelectResolutionCombo_currentIndexChanged(int index);
+    void takeImage();
+    void hideCaptureView();
+    void cameraBrightness();
+    void imageSaved(int id, const QString &fileName);
+    void readyForCapture(bool ready);
+    void cameraImageExposed(int id);
+    void displayCameraError();
+    void displayCaptureError(int id, QImageCapture::Error error, const QString &errorString);
+    void setImage(const QImage &image);
+    QImage upScaleImage(QImage &image, float factor);
+    QImage brightness(QImage &image, int value = 0);
+    void updateSavedImage(const QString &fileName);
+
+private:
+    void createDataStore();
+    void showPage(QWidget *page, int mode, bool irisSampleVisible, bool deleteEnabled);
+    bool requireClient();
+    void showLabelPicture(const QImage &image, class QLabel *label);
+    void setupTouchScrolling(class QComboBox *combo);
+};

@@ -1,0 +1,279 @@
+// Login, logout and the selection of the current client: the working context that every page
+// reads from the main window.
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QDate>
+#include <QFile>
+
+#include "analysisiris.h"
+#include "clientdialog.h"
+#include "dbmanager.h"
+#include "irisdialog.h"
+#include "irissample.h"
+#include "reportdialog.h"
+#include "userdialog.h"
+
+int MainWindow::PopulateUsers()
+{
+    userList = dbManager->UserList();
+    ui->UserCombo->clear();
+    if (!userList.isEmpty()) {
+        for (const userStruct &user : std::as_const(userList))
+            ui->UserCombo->addItem(user.login);
+        ui->UserCombo->setCurrentIndex(-1);
+    }
+    ui->UserCombo->setFocus();
+    userDialog->PopulateUserList();
+    return int(userList.size());
+}
+
+void MainWindow::on_Login_clicked()
+{
+    const QString login = ui->UserCombo->currentText();
+    const QString password = ui->PasswordlineEdit->text();
+    loggedIn = dbManager->UserLogin(currentUser, login, password);
+    if (!loggedIn) {
+        ui->SystemMessage->setText(tr("login failed"));
+        return;
+    }
+    if (currentUser.admin == 1) {
+        InitLogin(true);
+        ui->SystemMessage->setText(tr("You are login as administrator"));
+        return;
+    }
+    InitLogin(false);
+    currentUserId = currentUser.userid;
+    ui->SystemMessage->setText(tr("You are login as ") + currentUser.login);
+    PopulateClients();
+}
+
+void MainWindow::on_PasswordlineEdit_returnPressed()
+{
+    on_Login_clicked();
+}
+
+void MainWindow::InitLogin(bool admin)
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->UserCombo), static_cast<QWidget *>(ui->PasswordlineEdit),
+                       static_cast<QWidget *>(ui->ClearPassword), static_cast<QWidget *>(ui->Login)})
+        w->setEnabled(false);
+    ui->Logout->setEnabled(true);
+    for (QWidget *w : {static_cast<QWidget *>(ui->ClientCombo), static_cast<QWidget *>(ui->ResetDevice),
+                       static_cast<QWidget *>(ui->ImageCompare), static_cast<QWidget *>(ui->SwitchToIris),
+                       static_cast<QWidget *>(ui->SwitchToClient), static_cast<QWidget *>(ui->SwitchToDelete),
+                       static_cast<QWidget *>(ui->SwitchToImport), static_cast<QWidget *>(ui->SwitchToReport),
+                       static_cast<QWidget *>(ui->SwitchToAnalysis), static_cast<QWidget *>(ui->SwitchToIrisSample),
+                       static_cast<QWidget *>(ui->SelectResolutionCombo)})
+        w->setEnabled(!admin);
+    ui->SwitchToUser->setEnabled(admin);
+}
+
+void MainWindow::InitLogout()
+{
+    for (QWidget *w : {static_cast<QWidget *>(ui->UserCombo), static_cast<QWidget *>(ui->PasswordlineEdit),
+                       static_cast<QWidget *>(ui->ClearPassword), static_cast<QWidget *>(ui->Login)})
+        w->setEnabled(true);
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->Logout), static_cast<QWidget *>(ui->ClientCombo),
+          static_cast<QWidget *>(ui->ResetDevice), static_cast<QWidget *>(ui->ImageCompare),
+          static_cast<QWidget *>(ui->SwitchToIris), static_cast<QWidget *>(ui->SwitchToUser),
+          static_cast<QWidget *>(ui->SwitchToClient), static_cast<QWidget *>(ui->SwitchToDelete),
+          static_cast<QWidget *>(ui->SwitchToImport), static_cast<QWidget *>(ui->SwitchToReport),
+          static_cast<QWidget *>(ui->SwitchToAnalysis), static_cast<QWidget *>(ui->SwitchToIrisSample),
+          static_cast<QWidget *>(ui->DeviceNamelineEdit), static_cast<QWidget *>(ui->SelectResolutionCombo)})
+        w->setEnabled(false);
+
+    ui->stackedWidget->setCurrentIndex(0);
+    currentMode = 0;
+    leftIrisSelected = rightIrisSelected = false;
+
+    loggedIn = false;
+    currentUserId = -1;
+    clientIsMale = false;
+    ui->ClientPicture->setPixmap(QPixmap());
+
+    selectedClientId = -1;
+    clientList.clear();
+    ui->ClientCombo->clear();
+    rightIrisImagePath.clear();
+    leftIrisImagePath.clear();
+
+    ResetSelectedClient();
+
+    if (ui->UserCombo->count() > 0)
+        ui->UserCombo->setCurrentIndex(-1);
+    ui->UserCombo->setFocus();
+
+    ui->PasswordlineEdit->clear();
+    ui->ClientCombo->clear();
+    ui->SystemMessage->clear();
+}
+
+void MainWindow::on_Logout_clicked()
+{
+    InitLogout();
+    currentUserId = -1;
+}
+
+void MainWindow::on_UserCombo_currentIndexChanged(int)
+{
+    ui->PasswordlineEdit->setFocus();
+}
+
+void MainWindow::on_ClearPassword_clicked()
+{
+    ui->PasswordlineEdit->clear();
+    ui->PasswordlineEdit->setFocus();
+}
+
+int MainWindow::PopulateClients()
+{
+    clientList.clear();
+    lastClientId = 0;
+    clientList = dbManager->ClientList(currentUser.userid, lastClientId);
+
+    // Disabled while filling, so the index changes of the fill select nobody.
+    ui->ClientCombo->setEnabled(false);
+    ui->ClientCombo->clear();
+    if (!clientList.isEmpty()) {
+        for (const clientStruct &client : std::as_const(clientList))
+            ui->ClientCombo->addItem(client.name, client.clientid);
+        ui->ClientCombo->setCurrentIndex(-1);
+    }
+    ResetSelectedClient();
+    ui->ClientCombo->setFocus();
+    ui->ClientCombo->setEnabled(true);
+    clientDialog->PopulateClientList();
+    return int(clientList.size());
+}
+
+void MainWindow::on_ClientCombo_currentIndexChanged(int index)
+{
+    ResetSelectedClient();
+    if (index < 0 || !ui->ClientCombo->isEnabled() || clientList.isEmpty())
+        return;
+
+    const int id = ui->ClientCombo->currentData().toInt();
+    auto match = std::find_if(clientList.cbegin(), clientList.cend(),
+                              [id](const clientStruct &client) { return client.clientid == id; });
+    if (match == clientList.cend())
+        return;
+
+    selectedClient = *match;
+    selectedClientId = selectedClient.clientid;
+    clientIsMale = selectedClient.gender == 0;
+    clientPicturePath = selectedClient.photopath.isEmpty()
+                            ? QString()
+                            : clientFolderPath(selectedClient.clientid) + QLatin1Char('/') + selectedClient.photopath;
+    LoadSystemClientPic(clientIsMale, false);
+
+    irisDialog->SetAll(selectedClientId);
+    reportDialog->SetAll(selectedClientId);
+
+    ui->stackedWidget->setCurrentIndex(0);
+    currentMode = 0;
+}
+
+void MainWindow::SelectClient(const QString &name, bool capture)
+{
+    const int index = ui->ClientCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return;
+    ui->ClientCombo->setCurrentIndex(index);
+    if (capture) {
+        on_SwitchToIris_clicked();
+        irisDialog->SwitchToRightImageCapture();
+    }
+}
+
+void MainWindow::SelectClientId(int clientid, bool capture)
+{
+    const int index = ui->ClientCombo->findData(clientid, Qt::UserRole);
+    if (index < 0)
+        return;
+    ui->ClientCombo->setCurrentIndex(index);
+    if (capture) {
+        on_SwitchToIris_clicked();
+        irisDialog->SwitchToRightImageCapture();
+    }
+}
+
+void MainWindow::ResetSelectedClient()
+{
+    selectedClient = clientStruct();
+    clientPicturePath.clear();
+    selectedClientId = -1;
+    ui->ClientPicture->setPixmap(QPixmap());
+    ResetClientRelatedDialog();
+}
+
+void MainWindow::ResetClientRelatedDialog()
+{
+    irisDialog->ResetAll();
+    irisSample->ResetAll();
+    analysisIris->ResetAll();
+    reportDialog->ResetAll();
+}
+
+void MainWindow::showLabelPicture(const QImage &image, QLabel *label)
+{
+    if (image.isNull()) {
+        label->setPixmap(QPixmap());
+        return;
+    }
+    label->setPixmap(QPixmap::fromImage(image.scaledToHeight(label->height(), Qt::SmoothTransformation)));
+}
+
+void MainWindow::LoadSystemClientPic(bool male, bool clear)
+{
+    if (clear) {
+        ui->ClientPicture->setPixmap(QPixmap());
+        return;
+    }
+    QImage image;
+    if (!clientPicturePath.isEmpty() && QFile::exists(clientPicturePath))
+        image.load(clientPicturePath);
+    if (image.isNull())
+        image.load(male ? malePictureResource : femalePictureResource);
+    clientImage = image;
+    showLabelPicture(clientImage, ui->ClientPicture);
+}
+
+void MainWindow::LoadLogo()
+{
+    QString name;
+    if (dbManager && dbManager->isUserDbOpen())
+        name = dbManager->ReturnSystemLogo();
+    QImage image;
+    if (!name.isEmpty()) {
+        const QString path = dataRootPath + QLatin1Char('/') + name;
+        if (QFile::exists(path))
+            image.load(path);
+    }
+    if (image.isNull())
+        image.load(defaultLogoResource);
+    logoImage = image;
+    showLabelPicture(logoImage, ui->Logo);
+}
+
+int MainWindow::calAge(const QDate &birthday, const QDate &today)
+{
+    int age = today.year() - birthday.year();
+    if (today.month() < birthday.month() || (today.month() == birthday.month() && today.day() < birthday.day()))
+        --age;
+    return age;
+}
+
+int MainWindow::calAge(const QDate &birthday) const
+{
+    return calAge(birthday, QDate::currentDate());
+}
+
+void MainWindow::InitIrisSymptom()
+{
+    goodSymptoms = dbManager->ReturnSymptomGood(languageName);
+    sixSymptoms = dbManager->ReturnSymptomSix(languageName);
+    twelveSymptoms = dbManager->ReturnSymptomTwelve(languageName);
+    irisSample->initSymptom();
+}

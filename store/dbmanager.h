@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSqlError>
+#include <QString>
+
+#include "clientstruct.h"
+#include "symptomstruct.h"
+#include "userstruct.h"
+
+class QAESEncryption;
+class QSqlQuery;
+
+// The practice database (accounts, clients, system settings) and the read-only knowledge base,
+// each reached through a named connection. Failures are reported by results, never by messages.
+class DbManager
+{
+public:
+    DbManager();
+    ~DbManager();
+    DbManager(const DbManager &) = delete;
+    DbManager &operator=(const DbManager &) = delete;
+
+    void SetUserDB(const QString &path, const QString &connectionName);
+    void SetSystemDB(const QString &path, const QString &connectionName);
+    bool isUserDbOpen() const;
+    bool isSystemDbOpen() const;
+    QSqlError lastUserDbError() const;
+    QSqlError lastSystemDbError() const;
+
+    // Accounts
+    bool AddUser(const userStruct &user);
+    bool AddUser(const QString &name, const QString &login, const QString &password, int admin);
+    bool UpdateUser(const userStruct &user);
+    bool UpdateUser(const QString &name, const QString &login, const QString &password, int userid, int admin);
+    bool DeleteUser(int userid);
+    bool IsUserExist(const QString &login);
+    userStruct ReturnUser(int userid);
+    bool UserLogin(userStruct &user, const QString &login, const QString &password);
+    QList<userStruct> UserList();
+
+    // Clients
+    bool AddClient(const clientStruct &client, int &newId);
+    bool UpdateClient(const clientStruct &client);
+    bool DeleteClient(int clientid);
+    QList<clientStruct> ClientList(int userid, int &lastId);
+    bool IsClientReferenctExit(int userid, int clientid, const QString &reference);
+
+    // System settings
+    QString ReturnSystemLogo();
+    bool UpdateSystemLogo(const QString &path);
+
+    // Knowledge base
+    symptomTableStruct ReturnSymptomGood(const QString &language);
+    symptomTableStruct ReturnSymptomSix(const QString &language);
+    symptomTableStruct ReturnSymptomTwelve(const QString &language);
+    QString Location(const QString &table, const QString &column, const QString &language);
+
+    // The seal of a password as stored in the `user` table.
+    QByteArray sealPassword(const QString &password) const;
+
+    static bool isColumnExist(QSqlQuery &query, const QString &table, const QString &column);
+
+private:
+    void initUser();
+    void initClient();
+    void initReport();
+    void initSystemLogo();
+    bool tableExists(const QString &connectionName, const QString &table) const;
+    symptomTableStruct readSymptomTable(const QString &table, const QString &language);
+
+    QAESEncryption *encryption;
+    QByteArray key;
+    QByteArray iv;
+    QString userDbName;
+    QString systemDbName;
+    QString initialPassword;
+};

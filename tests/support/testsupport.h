@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QQueue>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+// A fresh home folder for one test case: the documents location, and so the data root, are new.
+// The program's settings file lives beside the test executable and is removed as well.
+class TestHome
+{
+public:
+    TestHome();
+    ~TestHome();
+    TestHome(const TestHome &) = delete;
+    TestHome &operator=(const TestHome &) = delete;
+
+    QString home() const { return dir.path(); }
+    QString documents() const;
+    QString dataRoot() const;
+
+    // Writes "/language.ini" beside the executable.
+    static void setSetting(const QString &key, const QVariant &value);
+    static void removeSettings();
+
+private:
+    QTemporaryDir dir;
+    QByteArray previousHome;
+};
+
+// Answers the modal dialogs a page opens (message boxes, file dialogs) and records what they
+// showed, so a test never hangs on a dialog and can check exact titles and texts.
+class ModalAnswerer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Shown
+    {
+        QString kind; // "message" or "file"
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    ModalAnswerer();
+    ~ModalAnswerer() override;
+
+    // Queue the answer to the next message box; without one, the box's default/escape button is used.
+    void answer(QMessageBox::StandardButton button);
+    // Queue the file the next file dialog returns; an empty path cancels it.
+    void answerFile(const QString &path);
+
+    QList<Shown> shown;
+    const Shown &last() const { return shown.constLast(); }
+    void clear() { shown.clear(); }
+
+private:
+    void poll();
+
+    QTimer timer;
+    QQueue<QMessageBox::StandardButton> buttons;
+    QQueue<QString> files;
+};

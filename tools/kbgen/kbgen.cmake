@@ -1,0 +1,1 @@
+# Placeholder: the knowledge-base generator appends its outputs to OCULORA_RESOURCES.
