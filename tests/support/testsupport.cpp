@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +38,12 @@ void TestHome::setSetting(const QString &key, const QVariant &value)
 {
     QSettings settings(QCoreApplication::applicationDirPath() + QStringLiteral("/language.ini"), QSettings::IniFormat);
     settings.setValue(key, value);
+}
+
+QString TestHome::setting(const QString &key)
+{
+    QSettings settings(QCoreApplication::applicationDirPath() + QStringLiteral("/language.ini"), QSettings::IniFormat);
+    return settings.value(key).toString();
 }
 
 void TestHome::removeSettings()
@@ -81,7 +88,7 @@ void ModalAnswerer::poll()
         if (!buttons.isEmpty())
             button = box->button(buttons.dequeue());
         if (!button)
-            button = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+            button = box->escapeButton() ? box->escapeButton() : static_cast<QAbstractButton *>(box->defaultButton());
         if (!button && !box->buttons().isEmpty())
             button = box->buttons().constFirst();
         if (button)
@@ -101,7 +108,7 @@ void ModalAnswerer::poll()
             dialog->reject();
         } else {
             dialog->selectFile(path);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");
         }
         return;
     }

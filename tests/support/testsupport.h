@@ -25,6 +25,7 @@ public:
 
     // Writes "/language.ini" beside the executable.
     static void setSetting(const QString &key, const QVariant &value);
+    static QString setting(const QString &key);
     static void removeSettings();
 
 private:
