@@ -33,6 +33,8 @@ foreach(_picture IN LISTS OCULORA_ARTWORK)
     list(APPEND _oculora_art_outputs ${OCULORA_RES_DIR}/${_picture})
 endforeach()
 
+# The generator paints no system-font text and needs no display; the offscreen platform keeps a
+# build machine without one working should a GUI application object ever be added.
 add_custom_command(
     OUTPUT ${_oculora_art_outputs}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen

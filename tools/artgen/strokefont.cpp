@@ -211,12 +211,3 @@ QPainterPath StrokeFont::outline(const QString &text, qreal weight, qreal tracki
     result.setFillRule(Qt::WindingFill);
     return result.translated(weight / 2, 0);
 }
-
-bool StrokeFont::covers(const QString &text)
-{
-    for (const QChar ch : text) {
-        if (!glyphFor(ch, 1).valid)
-            return false;
-    }
-    return true;
-}

@@ -12,9 +12,6 @@ class StrokeFont
 {
 public:
     // Filled outline of the text with its left ink edge at x = 0. `weight` is the stroke width and
-    // `tracking` the extra space between letters, both in units.
+    // `tracking` the extra space between letters, both in units. Characters without a glyph are left out.
     static QPainterPath outline(const QString &text, qreal weight, qreal tracking);
-
-    // True when every character of the text has a glyph.
-    static bool covers(const QString &text);
 };
