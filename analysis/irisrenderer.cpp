@@ -1,5 +1,7 @@
 #include "irisrenderer.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <algorithm>
@@ -168,6 +170,47 @@ QImage IrisRenderer::render() const
         placed << pl;
     }
 
+    // Blood vessels of the sclera: a few thin branching curves running in from the corners.
+    QImage veins(m_size, QImage::Format_ARGB32_Premultiplied);
+    veins.fill(Qt::transparent);
+    if (m_surround) {
+        QPainter vp(&veins);
+        vp.setRenderHint(QPainter::Antialiasing);
+        const int count = 9;
+        for (int i = 0; i < count; ++i) {
+            const quint32 vs = seed * 977u + quint32(i) * 131u;
+            const bool fromLeft = i % 2 == 0;
+            QPointF pos(fromLeft ? -5.0 : m_size.width() + 5.0,
+                        cy + (unit(hash3(vs, 1, 0)) - 0.5) * I * 1.1);
+            double dir = std::atan2(cy - pos.y(), cx - pos.x()) + (unit(hash3(vs, 2, 0)) - 0.5) * 0.6;
+            double w = 1.4 + unit(hash3(vs, 3, 0)) * 1.0;
+            for (int step = 0; step < 120; ++step) {
+                const QPointF next = pos + QPointF(std::cos(dir), std::sin(dir)) * 6.0;
+                if (std::hypot(next.x() - cx, next.y() - cy) < I * 1.08)
+                    break;
+                vp.setPen(QPen(QColor(255, 255, 255, 255), w, Qt::SolidLine, Qt::RoundCap));
+                vp.drawLine(pos, next);
+                if (unit(hash3(vs, 4, step)) < 0.06) {
+                    // a short side branch
+                    double bd = dir + (unit(hash3(vs, 5, step)) < 0.5 ? -0.8 : 0.8);
+                    QPointF bp = next;
+                    vp.setPen(QPen(QColor(255, 255, 255, 200), w * 0.6, Qt::SolidLine, Qt::RoundCap));
+                    for (int b = 0; b < 8; ++b) {
+                        const QPointF bn = bp + QPointF(std::cos(bd), std::sin(bd)) * 5.0;
+                        if (std::hypot(bn.x() - cx, bn.y() - cy) < I * 1.1)
+                            break;
+                        vp.drawLine(bp, bn);
+                        bp = bn;
+                        bd += (unit(hash3(vs, 6, step * 16 + b)) - 0.5) * 0.7;
+                    }
+                }
+                pos = next;
+                dir += (unit(hash3(vs, 7, step)) - 0.5) * 0.5;
+                w = std::max(0.5, w * 0.985);
+            }
+        }
+    }
+
     // Light falls from the upper left, as from a ring light slightly off axis.
     const QPointF reflexCentre(cx - 0.42 * P, cy - 0.36 * P);
     const double reflexR = 0.2 * P;
@@ -204,11 +247,14 @@ QImage IrisRenderer::render() const
                 iris = mix(fibreDark, fibreLight, v);
 
                 // Collarette: a raised, wavy ridge with a slightly warmer pupillary zone inside.
-                const double ewLocal = ew + (noise2(t * 22, 0.5, 22, seed + 31) - 0.5) * 0.06;
+                const double ewLocal = ew + (noise2(t * 22, 0.5, 22, seed + 31) - 0.5) * 0.07 +
+                                       (noise2(t * 70, 1.5, 70, seed + 32) - 0.5) * 0.035;
                 const double inner = smoothstep(ewLocal + 0.01, ewLocal - 0.02, e);
-                iris = mix(iris, mix(iris, warm, 0.5) * 0.95, 0.45 * inner);
-                const double ridge = std::exp(-std::pow((e - ewLocal - 0.012) / 0.022, 2.0));
-                iris = mix(iris, fibreLight * 1.05, 0.55 * ridge);
+                iris = mix(iris, mix(iris, warm, 0.5) * 0.92, 0.5 * inner);
+                const double ridge = std::exp(-std::pow((e - ewLocal - 0.015) / 0.026, 2.0));
+                iris = mix(iris, fibreLight * 1.08 * (0.85 + 0.3 * f2), 0.7 * ridge);
+                const double shadow = std::exp(-std::pow((e - ewLocal - 0.05) / 0.02, 2.0));
+                iris = iris * (1.0 - 0.25 * shadow);
 
                 // Pupillary border and limbal ring.
                 iris = mix(iris, Rgb{0.16, 0.11, 0.08}, smoothstep(0.03, 0.0, e) * 0.85);
@@ -241,12 +287,13 @@ QImage IrisRenderer::render() const
                         double inside = smoothstep(1.0 + soft, 1.0 - soft, q);
                         if (open)
                             inside *= smoothstep(1.15, 0.85, u);
-                        const Rgb deep = mix(base * 0.3, warm * 0.35, 0.3) * (0.8 + 0.4 * f2);
-                        iris = mix(iris, deep, inside * 0.85 * st);
-                        double rim = std::exp(-std::pow((q - 1.05) / 0.14, 2.0)) * smoothstep(1.1, 0.8, std::abs(u));
+                        // The floor of the opening shows the darker deep layer with a few sparse fibres.
+                        const Rgb deep = mix(base * 0.28, warm * 0.3, 0.3) * (0.6 + 0.9 * f1 * f1);
+                        iris = mix(iris, deep, inside * 0.9 * st);
+                        double rim = std::exp(-std::pow((q - 1.08) / 0.16, 2.0)) * smoothstep(1.15, 0.85, std::abs(u));
                         if (open)
                             rim *= smoothstep(0.55, 0.2, u);
-                        iris = mix(iris, fibreLight * 1.08, rim * 0.7 * st);
+                        iris = mix(iris, fibreLight * 1.15, rim * 0.85 * st);
                         break;
                     }
                     case IrisSign::Crypt: {
@@ -264,9 +311,11 @@ QImage IrisRenderer::render() const
                             break;
                         const double wiggle = 0.8 * std::sin(e * 11.0 + s.angle);
                         const double dpx = qDegreesToRadians(std::abs(dth - wiggle)) * r;
-                        const double hw = 1.0 + 1.6 * st;
-                        const double line = std::exp(-std::pow(dpx / hw, 2.0)) * smoothstep(1.05, 0.7, std::abs(u));
-                        iris = mix(iris, base * 0.18, line * 0.9);
+                        const double hw = (1.6 + 1.8 * st) * (1.0 - 0.4 * clamp01((u + 1) / 2));
+                        const double line = std::exp(-std::pow(dpx / hw, 2.0)) * smoothstep(1.05, 0.6, std::abs(u));
+                        iris = mix(iris, Rgb{0.05, 0.04, 0.04}, line * 0.92);
+                        const double edge = std::exp(-std::pow((dpx - hw * 1.8) / 1.2, 2.0)) * smoothstep(1.05, 0.6, std::abs(u));
+                        iris = mix(iris, fibreLight * 1.1, edge * 0.3 * st);
                         break;
                     }
                     case IrisSign::NerveRings: {
@@ -324,16 +373,16 @@ QImage IrisRenderer::render() const
                         const double env = arcEnvelope(theta, s.angle, s.width);
                         const double depth = std::max(s.length, 0.02);
                         const double rough = (noise2(t * 40, 0.5, 40, seed + 61) - 0.5) * depth * 0.5;
-                        const double a = smoothstep(1.0 - depth + rough, 1.0 - depth * 0.45 + rough, e) * env;
-                        iris = mix(iris, Rgb{0.09, 0.075, 0.07} * (0.8 + 0.5 * f1), a * 0.9 * st);
+                        const double a = smoothstep(1.0 - depth + rough, 1.0 - depth * 0.6 + rough, e) * env;
+                        iris = mix(iris, Rgb{0.05, 0.045, 0.045} * (0.7 + 0.6 * f1), a * 0.97 * st);
                         break;
                     }
                     case IrisSign::SodiumRing: {
                         const double env = arcEnvelope(theta, s.angle, s.width);
                         const double depth = std::max(s.length, 0.02);
-                        const double a = smoothstep(1.0 - depth - 0.02, 1.0 - depth + 0.03, e) *
-                                         smoothstep(0.99, 0.965, e) * env;
-                        iris = mix(iris, Rgb{0.86, 0.86, 0.84} * (0.92 + 0.12 * f2), a * 0.8 * st);
+                        const double a = smoothstep(1.0 - depth - 0.03, 1.0 - depth + 0.04, e) *
+                                         smoothstep(0.995, 0.97, e) * env;
+                        iris = mix(iris, Rgb{0.9, 0.9, 0.88} * (0.94 + 0.08 * f2), a * 0.88 * st);
                         break;
                     }
                     case IrisSign::StomachHalo: {
@@ -347,9 +396,9 @@ QImage IrisRenderer::render() const
                         const QPointF p(x, y);
                         const double d = std::min(distanceToSegment(p, pl.points[0], pl.points[1]),
                                                   distanceToSegment(p, pl.points[1], pl.points[2]));
-                        const double a = std::exp(-std::pow(d / (1.2 + st), 2.0));
+                        const double a = std::exp(-std::pow(d / (1.8 + 1.2 * st), 2.0));
                         const Rgb tc = s.colour.isValid() ? fromQColor(s.colour) : Rgb{0.9, 0.8, 0.76};
-                        iris = mix(iris, tc, a * 0.85);
+                        iris = mix(iris, tc, a * 0.95);
                         break;
                     }
                     case IrisSign::CentralHeterochromia: {
@@ -380,10 +429,8 @@ QImage IrisRenderer::render() const
                     outside = sclera;
                     const double near = smoothstep(I + 0.12 * I, I, r);
                     outside = outside * (1.0 - 0.22 * near);
-                    const double vein = std::abs(noise2(x / 37.0, y / 37.0, 0, seed + 91) - 0.5);
-                    const double vein2 = std::abs(noise2(x / 19.0, y / 19.0, 0, seed + 92) - 0.5);
-                    const double veinA = (smoothstep(0.025, 0.0, vein) * 0.55 + smoothstep(0.018, 0.0, vein2) * 0.3) *
-                                         smoothstep(I + 6, I + 40, r);
+                    const double veinA = qAlpha(reinterpret_cast<const QRgb *>(veins.constScanLine(y))[x]) / 255.0 *
+                                         smoothstep(I + 4, I + 36, r) * 0.65;
                     outside = mix(outside, Rgb{0.72, 0.22, 0.2}, veinA);
                     outside = mix(outside, Rgb{0.93, 0.78, 0.76}, smoothstep(I * 1.1, I * 1.6, r) * 0.5);
                     // Lids: arches that keep clear of the iris (their nearest point is straight

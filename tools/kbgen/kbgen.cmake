@@ -1,1 +1,76 @@
-# Placeholder: the knowledge-base generator appends its outputs to OCULORA_RESOURCES.
+# The knowledge base (data/system.db) and its pictures (Iris/organ, Iris/good, Iris/six,
+# Iris/twelve) are generated at build time from the text sources in resources/knowledge.
+# The generator is a small Qt program of its own; it does not link OculoraCore, which embeds
+# what it writes.
+
+set(KBGEN_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(KB_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/resources/knowledge)
+
+add_executable(kbgen
+    ${KBGEN_DIR}/main.cpp
+    ${KBGEN_DIR}/knowledgesource.cpp ${KBGEN_DIR}/knowledgesource.h
+    ${KBGEN_DIR}/organchart.cpp ${KBGEN_DIR}/organchart.h ${KBGEN_DIR}/chartsectors.h
+    ${KBGEN_DIR}/samplerecipes.cpp ${KBGEN_DIR}/samplerecipes.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/analysis/irisrenderer.cpp ${CMAKE_CURRENT_SOURCE_DIR}/analysis/irisrenderer.h)
+target_include_directories(kbgen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/analysis)
+target_link_libraries(kbgen PRIVATE Qt6::Core Qt6::Gui Qt6::Sql)
+target_compile_options(kbgen PRIVATE ${OCULORA_WARNINGS})
+set_target_properties(kbgen PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+
+# The output file names come from the same tables the generator reads, so the list is known
+# when CMake configures; editing those tables configures again.
+set(KB_ZONES_FILE ${KB_SOURCE_DIR}/zones.tsv)
+set(KB_PICTURES_FILE ${KB_SOURCE_DIR}/samples/pictures.tsv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KB_ZONES_FILE} ${KB_PICTURES_FILE})
+
+set(KB_ORGAN_OUTPUTS "")
+file(STRINGS ${KB_ZONES_FILE} _kb_lines ENCODING UTF-8)
+foreach(_line IN LISTS _kb_lines)
+    if(_line MATCHES "^#" OR NOT _line MATCHES "\t")
+        continue()
+    endif()
+    string(REPLACE "\t" ";" _cells "${_line}")
+    list(GET _cells 2 _picture)
+    string(STRIP "${_picture}" _picture)
+    list(APPEND KB_ORGAN_OUTPUTS ${OCULORA_RES_DIR}/Iris/organ/${_picture})
+endforeach()
+list(REMOVE_DUPLICATES KB_ORGAN_OUTPUTS)
+
+set(KB_SAMPLE_OUTPUTS "")
+file(STRINGS ${KB_PICTURES_FILE} _kb_lines ENCODING UTF-8)
+foreach(_line IN LISTS _kb_lines)
+    if(_line MATCHES "^#" OR NOT _line MATCHES "\t")
+        continue()
+    endif()
+    string(REPLACE "\t" ";" _cells "${_line}")
+    list(GET _cells 3 _paths)
+    string(STRIP "${_paths}" _paths)
+    string(REPLACE "|" ";" _paths "${_paths}")
+    foreach(_path IN LISTS _paths)
+        list(APPEND KB_SAMPLE_OUTPUTS ${OCULORA_RES_DIR}/Iris/${_path})
+    endforeach()
+endforeach()
+
+file(GLOB KB_TEXT_SOURCES CONFIGURE_DEPENDS
+    ${KB_SOURCE_DIR}/*.tsv ${KB_SOURCE_DIR}/lang/*.tsv ${KB_SOURCE_DIR}/samples/*.tsv)
+
+add_custom_command(
+    OUTPUT ${OCULORA_RES_DIR}/data/system.db
+    COMMAND kbgen db ${KB_SOURCE_DIR} ${OCULORA_RES_DIR}/data/system.db
+    DEPENDS kbgen ${KB_TEXT_SOURCES}
+    COMMENT "Generating the knowledge base"
+    VERBATIM)
+add_custom_command(
+    OUTPUT ${KB_ORGAN_OUTPUTS}
+    COMMAND kbgen organ ${KB_SOURCE_DIR} ${OCULORA_RES_DIR}/Iris/organ
+    DEPENDS kbgen ${KB_ZONES_FILE}
+    COMMENT "Drawing the organ charts"
+    VERBATIM)
+add_custom_command(
+    OUTPUT ${KB_SAMPLE_OUTPUTS}
+    COMMAND kbgen samples ${KB_SOURCE_DIR} ${OCULORA_RES_DIR}/Iris
+    DEPENDS kbgen ${KB_PICTURES_FILE}
+    COMMENT "Rendering the reference iris photographs"
+    VERBATIM)
+
+list(APPEND OCULORA_RESOURCES ${OCULORA_RES_DIR}/data/system.db ${KB_ORGAN_OUTPUTS} ${KB_SAMPLE_OUTPUTS})
