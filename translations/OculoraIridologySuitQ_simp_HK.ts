@@ -2,221 +2,356 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>MainWindow</name>
+    <name>ClientDialog</name>
     <message>
-        <source>Oculora Iridology Suit</source>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>QWidget {
-    background-color: beige;
-    color: black;
-    font-size: 16px;
-}
-QPushButton {
-    background-color: palegoldenrod;
-    border: 1px solid darkkhaki;
-    border-radius: 10px;
-    padding: 4px;
-}
-QPushButton:hover {
-    background-color: rgb(255, 233, 127);
-}
-QPushButton:pressed {
-    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #BEBEBE, stop: 1 #D7D7D7);
-}
-QPushButton:disabled, QLabel:disabled, QComboBox:disabled, QLineEdit:disabled {
-    color: #8a8670;
-}
-QLineEdit, QComboBox, QDateEdit, QTextEdit, QListWidget {
-    background-color: #fffdf3;
-    border: 1px solid darkkhaki;
-    border-radius: 4px;
-}
-QComboBox::drop-down, QDateEdit::drop-down {
-    border: none;
-    width: 24px;
-}
-QComboBox::down-arrow, QDateEdit::down-arrow {
-    image: url(:/button/downarrow.png);
-}
-QSpinBox::up-arrow, QDateEdit::up-arrow {
-    image: url(:/button/uparrow.png);
-}
-QSpinBox::down-arrow {
-    image: url(:/button/downarrow.png);
-}
-QLabel#ClientPicture, QLabel#Logo {
-    border: 1px solid darkkhaki;
-}
-QGroupBox {
-    border: none;
-}
-QToolTip {
-    background-color: #fffdf3;
-    color: black;
-    border: 1px solid darkkhaki;
-}</source>
+        <source>&lt;-</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type in or select user name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iris</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Client</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type in user password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
+        <source>-&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>X</source>
+        <translation type="unfinished">X</translation>
+    </message>
+    <message>
+        <source>Take Photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Clear password</source>
+        <source>Select Client Photo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import Picture</source>
+        <source>Create Client</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Analysis</source>
+        <source>Update Client</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset Device</source>
+        <source>Reset Client</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Login</source>
+        <source>Delete Client</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click to login</source>
+        <source>Select Current Client</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Logout</source>
+        <source>Reference :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Click to logout</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Client :</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type in or select client name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iris Samples</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Name</source>
+        <source>Name :</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Client Name</source>
+        <translation type="unfinished">客户名称</translation>
+    </message>
+    <message>
+        <source>Gender :</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birthday :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dd-MM-yyyy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e-mail  :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone  :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile  :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client email Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client email format error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Reference Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Reference cannot be NULL!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicated Client Reference!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected a client for modification, please use &quot;Update Client button&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Name Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client name cannot be NULL!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Client Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a client for modification!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Client Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not yet selected a client!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete client </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take Client Photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Logo Image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Oculora Iridology Suit</source>
+        <translation>Oculora 虹膜分析系统</translation>
+    </message>
+    <message>
+        <source>User :</source>
+        <translation>用户：</translation>
+    </message>
+    <message>
+        <source>Type in or select user name</source>
+        <translation>输入或选择用户名称</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>虹膜</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Device :</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>密码：</translation>
+    </message>
+    <message>
+        <source>Type in user password</source>
+        <translation>输入用户密码</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Clear password</source>
+        <translation>清除密码</translation>
+    </message>
+    <message>
+        <source>Import Picture</source>
+        <translation>导入图片</translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation>分析</translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation>重置设备</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Click to login</source>
+        <translation>点击登录</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Click to logout</source>
+        <translation>点击退出登录</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Client :</source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <source>Type in or select client name</source>
+        <translation>输入或选择客户名称</translation>
+    </message>
+    <message>
+        <source>Iris Samples</source>
+        <translation>虹膜样本</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名称</translation>
+    </message>
+    <message>
+        <source>Client Name</source>
+        <translation>客户名称</translation>
     </message>
     <message>
         <source>No Client</source>
-        <translation type="unfinished"></translation>
+        <translation>没有客户</translation>
     </message>
     <message>
         <source>Please select a client first!</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择客户！</translation>
     </message>
     <message>
         <source>No Client Iris Image</source>
-        <translation type="unfinished"></translation>
+        <translation>没有客户虹膜图片</translation>
     </message>
     <message>
         <source>Please select client iris images before comparing!</source>
-        <translation type="unfinished"></translation>
+        <translation>比较前请先选择客户的虹膜图片！</translation>
     </message>
     <message>
         <source>Please select client iris images before analysis!</source>
-        <translation type="unfinished"></translation>
+        <translation>分析前请先选择客户的虹膜图片！</translation>
     </message>
     <message>
         <source>Delete image</source>
-        <translation type="unfinished"></translation>
+        <translation>删除图片</translation>
     </message>
     <message>
         <source>Do you want to delete image </source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除图片 </translation>
     </message>
     <message>
         <source>login failed</source>
-        <translation type="unfinished"></translation>
+        <translation>登录失败</translation>
     </message>
     <message>
         <source>You are login as administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>你已登录为系统管理员</translation>
     </message>
     <message>
         <source>You are login as </source>
-        <translation type="unfinished"></translation>
+        <translation>你已登录为 </translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>系统管理员</translation>
     </message>
     <message>
         <source>admin</source>
@@ -224,10 +359,197 @@ QToolTip {
     </message>
     <message>
         <source>Default User</source>
-        <translation type="unfinished"></translation>
+        <translation>默认用户</translation>
     </message>
     <message>
         <source>default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserDialog</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select application language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished">用户名称</translation>
+    </message>
+    <message>
+        <source>Clear user name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation type="unfinished">X</translation>
+    </message>
+    <message>
+        <source>Login name :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Login Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear user login name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation type="unfinished">密码：</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished">密码</translation>
+    </message>
+    <message>
+        <source>Clear password</source>
+        <translation type="unfinished">清除密码</translation>
+    </message>
+    <message>
+        <source>Confirm Password :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear confirm password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be less than 6 charactors!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be NULL!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords were not consistent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add User Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected a user for modification, please use &quot;Update User button&quot;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Name Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login name cannot be NULL!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login name exist, please select a new one!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update User Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a user for modification!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login name Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot delete administrator!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not yet selected user!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to delete user </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please reload the app to activate the language change!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Logo Image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.png)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,0 +1,85 @@
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "mainwindow.h"
+#include "testsupport.h"
+
+// The language setting beside the program picks the interface translation and the knowledge-base rows.
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestHome> home;
+
+    static QString qmPath(const char *name)
+    {
+        return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+    }
+
+private slots:
+    void init() { home = std::make_unique<TestHome>(); }
+    void cleanup() { home.reset(); }
+
+    void language_data()
+    {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<bool>("hideTraditionalFile");
+        QTest::addColumn<QString>("languageName");
+        QTest::addColumn<QString>("loginText");
+        QTest::newRow("no setting") << QVariant() << false << "English" << "Login";
+        QTest::newRow("English") << QVariant(0) << false << "English" << "Login";
+        QTest::newRow("traditional") << QVariant(1) << false << "TraditionalChinese" << QStringLiteral("登入");
+        QTest::newRow("simplified") << QVariant(2) << false << "SimplifiedChinese" << QStringLiteral("登录");
+        QTest::newRow("traditional without its file") << QVariant(1) << true << "TraditionalChinese" << "Login";
+        QTest::newRow("7 is English") << QVariant(7) << false << "English" << "Login";
+        QTest::newRow("-1 is English") << QVariant(-1) << false << "English" << "Login";
+        QTest::newRow("not a number") << QVariant(QStringLiteral("zh")) << false << "English" << "Login";
+    }
+    void language()
+    {
+        QFETCH(QVariant, setting);
+        QFETCH(bool, hideTraditionalFile);
+        QFETCH(QString, languageName);
+        QFETCH(QString, loginText);
+        QVERIFY(QFile::exists(qmPath("OculoraIridologySuitQ_yue_HK.qm")));
+        QVERIFY(QFile::exists(qmPath("OculoraIridologySuitQ_simp_HK.qm")));
+        if (setting.isValid())
+            TestHome::setSetting(QStringLiteral("Language/language"), setting);
+        const QString hidden = qmPath("OculoraIridologySuitQ_yue_HK.qm.hidden");
+        if (hideTraditionalFile)
+            QVERIFY(QFile::rename(qmPath("OculoraIridologySuitQ_yue_HK.qm"), hidden));
+        auto restore = qScopeGuard([&] {
+            if (hideTraditionalFile)
+                QFile::rename(hidden, qmPath("OculoraIridologySuitQ_yue_HK.qm"));
+        });
+
+        MainWindow window;
+        QCOMPARE(window.languageName, languageName);
+        QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("Login"))->text(), loginText);
+        // The reference samples are read in the same language as the interface.
+        QCOMPARE(window.goodSymptoms.item, 1);
+        QCOMPARE(window.sixSymptoms.item, 6);
+        QCOMPARE(window.twelveSymptoms.item, 14);
+    }
+
+    void builtInAccountsAreNamedInTheLanguage()
+    {
+        TestHome::setSetting(QStringLiteral("Language/language"), 2);
+        {
+            MainWindow window;
+            QCOMPARE(window.userList.size(), 2);
+            QCOMPARE(window.userList[0].name, QStringLiteral("系统管理员"));
+        }
+        // Started again in English, the accounts take their English names back.
+        TestHome::setSetting(QStringLiteral("Language/language"), 0);
+        MainWindow window;
+        QCOMPARE(window.userList[0].name, QStringLiteral("Administrator"));
+        QCOMPARE(window.userList[1].name, QStringLiteral("Default User"));
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
