@@ -208,10 +208,16 @@ void DbManager::initUser()
         const QString recorded = AppSettings::value(key).toString();
         userStruct user = ReturnUser(builtIn.userid);
         if (user.login == recorded || user.login == QLatin1String(builtIn.login)) {
-            user.name = trObject(builtIn.name);
-            user.login = trObject(builtIn.login);
-            UpdateUser(user);
-            AppSettings::setValue(key, user.login);
+            const QString name = trObject(builtIn.name);
+            const QString login = trObject(builtIn.login);
+            // Most starts change nothing; skipping the no-op writes keeps start-up free of disk syncs.
+            if (user.name != name || user.login != login) {
+                user.name = name;
+                user.login = login;
+                UpdateUser(user);
+            }
+            if (recorded != login)
+                AppSettings::setValue(key, login);
         }
     }
 }

@@ -141,8 +141,11 @@ QImage velumo600()
 
 QImage welcome()
 {
-    QImage image = canvas(1200, 560);
+    // Drawn on a 1200 x 560 grid and scaled down: the picture is decoded at every start, so it is
+    // kept no larger than the home page shows it well.
+    QImage image = canvas(960, 448);
     QPainter p(&image);
+    p.scale(0.8, 0.8);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c(300, 280);
     const qreal R = 168;
