@@ -1,20 +1,309 @@
 #include "userdialog.h"
+#include "ui_userdialog.h"
 
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidgetItem>
+#include <QMessageBox>
+#include <QScroller>
+
+#include "appsettings.h"
+#include "dbmanager.h"
 #include "mainwindow.h"
 
-UserDialog::UserDialog(MainWindow *parent) : QWidget(parent), mainWindow(parent)
+namespace {
+
+const char *const languageKey = "Language/language";
+
+} // namespace
+
+UserDialog::UserDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::UserDialog), mainWindow(parent)
 {
-    setObjectName(QStringLiteral("UserDialog"));
+    ui->setupUi(this);
+
+    // Filled and set from the settings file with signals blocked: reading the setting must
+    // neither write it back nor announce a language change.
+    QComboBox *language = ui->LanguageComboBox;
+    language->setEnabled(false);
+    language->blockSignals(true);
+    language->addItem(tr("English"));
+    language->addItem(tr("Traditional Chinese"));
+    language->addItem(tr("Simplified Chinese"));
+    language->setCurrentIndex(AppSettings::value(QLatin1String(languageKey), 0).toInt());
+    language->setEnabled(true);
+    language->blockSignals(false);
+    QAbstractItemView *popup = language->view();
+    popup->setMinimumWidth(qMax(language->width(), popup->sizeHintForColumn(0) + 24));
+
+    QListWidget *list = ui->UserlistWidget;
+    list->setAttribute(Qt::WA_AcceptTouchEvents);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+
+    ui->UserNamelineEdit->setPlaceholderText(tr("User Name"));
+    ui->UserLoginNamelineEdit->setPlaceholderText(tr("User Login Name"));
+    ui->UserPasswordlineEdit->setPlaceholderText(tr("Password"));
+    ui->UserConfirmPasswordlineEdit->setPlaceholderText(tr("Confirm Password"));
+
+    list->clearSelection();
+    ui->UserNamelineEdit->setFocus();
+    selectedUser = userStruct();
+    ui->SelectLogoView->setPixmap(QPixmap());
 }
 
-UserDialog::~UserDialog() = default;
+UserDialog::~UserDialog()
+{
+    delete ui;
+}
 
 int UserDialog::PopulateUserList()
 {
+    QListWidget *list = ui->UserlistWidget;
+    list->clear();
+    currentItem = nullptr;
+    for (const userStruct &user : std::as_const(mainWindow->userList))
+        list->addItem(user.login);
+    list->clearSelection();
+    ui->UserNamelineEdit->setFocus();
     return int(mainWindow->userList.size());
 }
 
 void UserDialog::setFocus()
 {
-    QWidget::setFocus(Qt::OtherFocusReason);
+    ui->UserNamelineEdit->setFocus(Qt::OtherFocusReason);
+}
+
+void UserDialog::information(const QString &title, const QString &text)
+{
+    QMessageBox::information(this, title, text, QMessageBox::Ok);
+}
+
+void UserDialog::clearBoxes()
+{
+    ui->UserNamelineEdit->clear();
+    ui->UserLoginNamelineEdit->clear();
+    ui->UserPasswordlineEdit->clear();
+    ui->UserConfirmPasswordlineEdit->clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Accounts
+
+void UserDialog::on_UserlistWidget_itemClicked(QListWidgetItem *item)
+{
+    QListWidget *list = ui->UserlistWidget;
+    if (item == currentItem) {
+        currentItem = nullptr;
+        list->clearSelection();
+        list->setCurrentItem(nullptr);
+        list->clearFocus();
+        clearBoxes();
+        selectedUser = userStruct();
+        return;
+    }
+    currentItem = item;
+    clearBoxes();
+    selectedUser = userStruct();
+    for (const userStruct &user : std::as_const(mainWindow->userList)) {
+        if (user.login == item->text()) {
+            selectedUser = user;
+            ui->UserNamelineEdit->setText(user.name);
+            ui->UserLoginNamelineEdit->setText(user.login);
+            break;
+        }
+    }
+}
+
+bool UserDialog::checkPasswords()
+{
+    const QString password = ui->UserPasswordlineEdit->text();
+    const QString confirmation = ui->UserConfirmPasswordlineEdit->text();
+    if (password.size() < 6) {
+        information(tr("Password Error"), tr("Password cannot be less than 6 charactors!"));
+        return false;
+    }
+    if (password.isEmpty() || confirmation.isEmpty()) {
+        information(tr("Password Error"), tr("Password cannot be NULL!"));
+        return false;
+    }
+    if (password != confirmation) {
+        information(tr("Password Error"), tr("Passwords were not consistent!"));
+        return false;
+    }
+    return true;
+}
+
+void UserDialog::on_CreateUser_clicked()
+{
+    if (currentItem) {
+        information(tr("Add User Error"), tr("You have selected a user for modification, please use \"Update User button\"!"));
+        return;
+    }
+    const QString login = ui->UserLoginNamelineEdit->text();
+    if (login.isEmpty()) {
+        information(tr("Login Name Error"), tr("Login name cannot be NULL!"));
+        return;
+    }
+    if (!checkPasswords())
+        return;
+    if (mainWindow->dbManager->IsUserExist(login)) {
+        information(tr("Login Name Error"), tr("Login name exist, please select a new one!"));
+        return;
+    }
+    if (mainWindow->dbManager->AddUser(ui->UserNamelineEdit->text(), login, ui->UserPasswordlineEdit->text(), 0))
+        mainWindow->PopulateUsers();
+}
+
+void UserDialog::on_UpdateUser_clicked()
+{
+    if (!currentItem || selectedUser.userid < 0) {
+        information(tr("Update User Error"), tr("Please select a user for modification!"));
+        return;
+    }
+    if (!checkPasswords())
+        return;
+    const QString login = ui->UserLoginNamelineEdit->text();
+    if (login.isEmpty()) {
+        information(tr("Login name Error"), tr("Login name cannot be NULL!"));
+        return;
+    }
+    if (mainWindow->dbManager->UpdateUser(ui->UserNamelineEdit->text(), login, ui->UserPasswordlineEdit->text(),
+                                          selectedUser.userid, 0))
+        mainWindow->PopulateUsers();
+}
+
+void UserDialog::on_DeleteUser_clicked()
+{
+    if (selectedUser.admin == 1) {
+        QMessageBox::warning(this, tr("Delete User Error"), tr("You cannot delete administrator!"), QMessageBox::Ok);
+        return;
+    }
+    if (!currentItem || selectedUser.userid < 0 || ui->UserLoginNamelineEdit->text().isEmpty()) {
+        QMessageBox::warning(this, tr("Delete User Error"), tr("You have not yet selected user!"), QMessageBox::Ok);
+        return;
+    }
+    QMessageBox question(QMessageBox::Question, tr("Delete User"),
+                         tr("Do you want to delete user ") + selectedUser.login + QStringLiteral("?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setTextFormat(Qt::PlainText);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    if (!mainWindow->dbManager->DeleteUser(selectedUser.userid))
+        return;
+    ResetUser();
+    mainWindow->PopulateUsers();
+}
+
+void UserDialog::ResetUser()
+{
+    clearBoxes();
+    selectedUser = userStruct();
+    currentItem = nullptr;
+    ui->UserlistWidget->clearSelection();
+    ui->UserlistWidget->setCurrentItem(nullptr);
+    ui->UserNamelineEdit->setFocus();
+}
+
+void UserDialog::on_ResetUser_clicked()
+{
+    ResetUser();
+}
+
+void UserDialog::on_ClearName_clicked()
+{
+    ui->UserNamelineEdit->clear();
+    ui->UserNamelineEdit->setFocus();
+}
+
+void UserDialog::on_ClearLoginname_clicked()
+{
+    ui->UserLoginNamelineEdit->clear();
+    ui->UserLoginNamelineEdit->setFocus();
+}
+
+void UserDialog::on_ClearPassword_clicked()
+{
+    ui->UserPasswordlineEdit->clear();
+    ui->UserPasswordlineEdit->setFocus();
+}
+
+void UserDialog::on_ClearConfirmPassword_clicked()
+{
+    ui->UserConfirmPasswordlineEdit->clear();
+    ui->UserConfirmPasswordlineEdit->setFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Language
+
+void UserDialog::on_LanguageComboBox_currentTextChanged(const QString &)
+{
+    const int index = ui->LanguageComboBox->currentIndex();
+    if (index < 0)
+        return;
+    AppSettings::setValue(QLatin1String(languageKey), index);
+    information(tr("Language"), tr("Please reload the app to activate the language change!"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Practice logo
+
+void UserDialog::LoadSelectedLogo(bool clear)
+{
+    QLabel *view = ui->SelectLogoView;
+    if (clear) {
+        view->setPixmap(QPixmap());
+        return;
+    }
+    QImage image;
+    if (!pendingLogoPath.isEmpty() && QFile::exists(pendingLogoPath))
+        image.load(pendingLogoPath);
+    if (image.isNull())
+        image.load(mainWindow->defaultLogoResource);
+    logoPreviewImage = image;
+    if (image.isNull()) {
+        view->setPixmap(QPixmap());
+        return;
+    }
+    const QSize box = view->contentsRect().size();
+    const double imageRatio = double(image.width()) / double(image.height());
+    const double viewRatio = double(box.width()) / double(box.height());
+    const QImage scaled = imageRatio > viewRatio ? image.scaledToWidth(box.width(), Qt::SmoothTransformation)
+                                                 : image.scaledToHeight(box.height(), Qt::SmoothTransformation);
+    view->setPixmap(QPixmap::fromImage(scaled));
+}
+
+void UserDialog::on_SelectLogo_clicked()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Logo Image file"), QDir::currentPath(),
+                                                      tr("Image files (*.jpg *.png)"));
+    if (path.isEmpty())
+        return;
+    pendingLogoPath = path;
+    LoadSelectedLogo(false);
+}
+
+void UserDialog::on_ConfirmLogo_clicked()
+{
+    if (pendingLogoPath.isEmpty() || !QFileInfo(pendingLogoPath).isFile())
+        return;
+    const QString name = QFileInfo(pendingLogoPath).fileName();
+    // QFile::copy never overwrites: a name already in the data root (the database among them)
+    // makes the copy fail and leaves everything as it was.
+    if (!QFile::copy(pendingLogoPath, mainWindow->dataRootPath + QLatin1Char('/') + name))
+        return;
+    if (mainWindow->dbManager->UpdateSystemLogo(name))
+        mainWindow->LoadLogo();
+}
+
+void UserDialog::on_ResetLogo_clicked()
+{
+    pendingLogoPath.clear();
+    mainWindow->dbManager->UpdateSystemLogo(QString());
+    LoadSelectedLogo(false);
+    mainWindow->LoadLogo();
 }

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <QImage>
+#include <QString>
 #include <QWidget>
 
-class MainWindow;
+#include "userstruct.h"
 
-// The administrator's page: accounts, practice logo and interface language.
+class MainWindow;
+class QListWidgetItem;
+
+namespace Ui {
+class UserDialog;
+}
+
+// The administrator's page: the practice's accounts, the practice logo and the interface
+// language. Works on the main window's userList and writes through the database manager.
 class UserDialog : public QWidget
 {
     Q_OBJECT
@@ -14,6 +24,33 @@ public:
 
     int PopulateUserList();
     void setFocus();
+    void LoadSelectedLogo(bool clear);
+    void ResetUser();
 
+    Ui::UserDialog *ui;
     MainWindow *mainWindow;
+    QListWidgetItem *currentItem = nullptr;
+    userStruct selectedUser;
+    QImage logoPreviewImage;
+    QString pendingLogoPath;
+
+public slots:
+    void on_CreateUser_clicked();
+    void on_UpdateUser_clicked();
+    void on_DeleteUser_clicked();
+    void on_ResetUser_clicked();
+    void on_ClearName_clicked();
+    void on_ClearLoginname_clicked();
+    void on_ClearPassword_clicked();
+    void on_ClearConfirmPassword_clicked();
+    void on_SelectLogo_clicked();
+    void on_ConfirmLogo_clicked();
+    void on_ResetLogo_clicked();
+    void on_UserlistWidget_itemClicked(QListWidgetItem *item);
+    void on_LanguageComboBox_currentTextChanged(const QString &text);
+
+private:
+    void clearBoxes();
+    bool checkPasswords();
+    void information(const QString &title, const QString &text);
 };
