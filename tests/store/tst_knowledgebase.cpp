@@ -1,0 +1,429 @@
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "dbmanager.h"
+
+// The knowledge base as the build produced it (the resource ":/data/system.db"): its exact shape,
+// the rules its content keeps, and DbManager's queries on it.
+class TestKnowledgeBase : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString dbPath;
+    QSqlDatabase db;
+
+    static QStringList zoneLanguages()
+    {
+        return {QStringLiteral("Bulgarian"), QStringLiteral("Czech"), QStringLiteral("English"),
+                QStringLiteral("Korean"), QStringLiteral("Malay"), QStringLiteral("Persian"),
+                QStringLiteral("Polish"), QStringLiteral("Portuguese"), QStringLiteral("Russian"),
+                QStringLiteral("SimplifiedChinese"), QStringLiteral("Spanish"), QStringLiteral("TraditionalChinese")};
+    }
+
+    static QStringList zoneTables()
+    {
+        QStringList t;
+        auto range = [&t](int from, int to) {
+            for (int i = from; i <= to; ++i)
+                t << QStringLiteral("Location%1").arg(i);
+        };
+        range(1, 20);
+        t << QStringLiteral("Location21f") << QStringLiteral("Location21m") << QStringLiteral("Location22")
+          << QStringLiteral("Location23");
+        range(26, 45);
+        t << QStringLiteral("Location47") << QStringLiteral("Location48");
+        range(51, 57);
+        t << QStringLiteral("Location58m") << QStringLiteral("Location59f") << QStringLiteral("Location59m");
+        range(60, 64);
+        t << QStringLiteral("Location65f") << QStringLiteral("Location65m") << QStringLiteral("Location66")
+          << QStringLiteral("Location67") << QStringLiteral("Location68f");
+        range(69, 76);
+        range(78, 84);
+        return t;
+    }
+
+    static QStringList findingColumns(int textNumber = 0)
+    {
+        QStringList cols;
+        for (int c = 1; c <= 4; ++c)
+            for (const char *kind : {"Hole", "Lump", "Crack"})
+                for (int n = 1; n <= 4; ++n)
+                    if (textNumber == 0 || n == textNumber)
+                        cols << QStringLiteral("Color%1%2%3").arg(c).arg(QLatin1String(kind)).arg(n);
+        return cols;
+    }
+
+    // Column name, declared type and whether a unique index covers it alone.
+    QList<QStringList> columnsOf(const QString &table)
+    {
+        QSet<QString> unique;
+        QSqlQuery idx(db);
+        idx.exec(QStringLiteral("PRAGMA index_list(\"%1\")").arg(table));
+        while (idx.next()) {
+            if (!idx.value(QStringLiteral("unique")).toBool())
+                continue;
+            QSqlQuery info(db);
+            info.exec(QStringLiteral("PRAGMA index_info(\"%1\")").arg(idx.value(QStringLiteral("name")).toString()));
+            QStringList cols;
+            while (info.next())
+                cols << info.value(QStringLiteral("name")).toString();
+            if (cols.size() == 1)
+                unique.insert(cols.first());
+        }
+        QList<QStringList> cols;
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+        while (q.next()) {
+            const QString name = q.value(QStringLiteral("name")).toString();
+            cols << QStringList{name, q.value(QStringLiteral("type")).toString(),
+                                unique.contains(name) ? QStringLiteral("unique") : QString()};
+        }
+        return cols;
+    }
+
+    QStringList values(const QString &sql)
+    {
+        QStringList out;
+        QSqlQuery q(db);
+        if (q.exec(sql))
+            while (q.next())
+                out << q.value(0).toString();
+        return out;
+    }
+
+    std::unique_ptr<DbManager> openManager(const QString &path)
+    {
+        auto m = std::make_unique<DbManager>();
+        m->SetSystemDB(path, QStringLiteral("SystemDatabase"));
+        return m;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        dbPath = dir.filePath(QStringLiteral("system.db"));
+        QVERIFY2(QFile::copy(QStringLiteral(":/data/system.db"), dbPath), "the knowledge base resource is missing");
+        QFile::setPermissions(dbPath, QFile::ReadOwner | QFile::WriteOwner);
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+        db.setDatabaseName(dbPath);
+        QVERIFY(db.open());
+    }
+
+    void cleanupTestCase()
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+    }
+
+    void hasExactlyTheKnownTables()
+    {
+        QStringList expected = zoneTables();
+        QCOMPARE(expected.size(), 81);
+        expected << QStringLiteral("Good") << QStringLiteral("Six") << QStringLiteral("Twelve")
+                 << QStringLiteral("Languages");
+        QStringList actual = values(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+        actual.sort();
+        expected.sort();
+        QCOMPARE(actual, expected);
+    }
+
+    void zoneTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const QString &t : zoneTables())
+            QTest::newRow(qPrintable(t)) << t;
+    }
+
+    // Shape and content rules of one zone table, all languages.
+    void zoneTable()
+    {
+        QFETCH(QString, table);
+
+        QList<QStringList> expected{{QStringLiteral("Language"), QStringLiteral("TEXT"), QStringLiteral("unique")},
+                                    {QStringLiteral("Name"), QStringLiteral("TEXT"), QString()},
+                                    {QStringLiteral("Picture"), QStringLiteral("TEXT"), QString()}};
+        for (const QString &c : findingColumns())
+            expected << QStringList{c, QStringLiteral("TEXT"), QString()};
+        expected << QStringList{QStringLiteral("SimpleData1"), QStringLiteral("TEXT"), QString()}
+                 << QStringList{QStringLiteral("SimpleData2"), QStringLiteral("TEXT"), QString()};
+        QCOMPARE(expected.size(), 53);
+        QCOMPARE(columnsOf(table), expected);
+
+        QCOMPARE(values(QStringLiteral("SELECT Language FROM \"%1\" ORDER BY Language").arg(table)), zoneLanguages());
+
+        const QStringList pictures = values(QStringLiteral("SELECT DISTINCT Picture FROM \"%1\"").arg(table));
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY2(QImageReader(QStringLiteral(":/Iris/organ/") + pictures.first()).canRead(), qPrintable(pictures.first()));
+
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)));
+        while (q.next()) {
+            const QString lang = q.value(QStringLiteral("Language")).toString();
+            const QString name = q.value(QStringLiteral("Name")).toString();
+            QVERIFY2(!name.isEmpty(), qPrintable(lang));
+            const bool withAdvice = lang == QLatin1String("English") || lang.endsWith(QLatin1String("Chinese"));
+            for (int n = 1; n <= 3; ++n) {
+                if (n == 3 && !withAdvice)
+                    break;
+                // Twelve texts per language: one per colour class and sign, each its own.
+                QSet<QString> seen;
+                for (const QString &col : findingColumns(n)) {
+                    const QString text = q.value(col).toString();
+                    QVERIFY2(!text.isEmpty(), qPrintable(lang + QLatin1Char(' ') + col));
+                    QVERIFY2(!text.contains(QLatin1Char('{')), qPrintable(lang + QLatin1Char(' ') + col + text));
+                    seen.insert(text);
+                }
+                QVERIFY2(seen.size() == 12, qPrintable(QStringLiteral("%1 text %2 repeats").arg(lang).arg(n)));
+            }
+            // The symptom texts name the zone.
+            QVERIFY2(q.value(QStringLiteral("Color2Hole1")).toString().contains(name), qPrintable(lang));
+        }
+    }
+
+    void englishNamesFollowTheChart_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("stomach") << "Location1" << "Stomach";
+        QTest::newRow("descending colon") << "Location73" << "Descending Colon";
+        QTest::newRow("male 21") << "Location21m" << "Prostate";
+        QTest::newRow("female 21") << "Location21f" << "Uterus";
+        QTest::newRow("male 58") << "Location58m" << "Testis";
+        QTest::newRow("female 68") << "Location68f" << "Ovary";
+        QTest::newRow("wreath") << "Location84" << "Autonomic Nerve Wreath";
+    }
+
+    void englishNamesFollowTheChart()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, name);
+        QCOMPARE(values(QStringLiteral("SELECT Name FROM \"%1\" WHERE Language = 'English'").arg(table)),
+                 QStringList{name});
+    }
+
+    void languagesTable()
+    {
+        QCOMPARE(columnsOf(QStringLiteral("Languages")),
+                 (QList<QStringList>{{"Language", "TEXT", ""}, {"TraditionalChinese", "TEXT", ""},
+                                     {"SimplifiedChinese", "TEXT", ""}}));
+        QStringList keys = values(QStringLiteral("SELECT Language FROM Languages"));
+        keys.sort();
+        QStringList expected{"TraditionalChinese", "SimplifiedChinese", "English", "Spanish", "Malay",
+                             "Korean", "French", "Arabic", "Portuguese", "Russian", "German", "Persian",
+                             "Polish", "Czech", "Bulgarian"};
+        expected.sort();
+        QCOMPARE(keys, expected);
+        QCOMPARE(values(QStringLiteral("SELECT count(*) FROM Languages WHERE TraditionalChinese = '' OR "
+                                       "SimplifiedChinese = '' OR TraditionalChinese IS NULL OR SimplifiedChinese IS NULL")),
+                 QStringList{QStringLiteral("0")});
+    }
+
+    void referenceTable_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("items");
+        QTest::newRow("Good") << "Good" << 1;
+        QTest::newRow("Six") << "Six" << 6;
+        QTest::newRow("Twelve") << "Twelve" << 14;
+    }
+
+    void referenceTable()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, items);
+        QList<QStringList> expected{{"Language", "TEXT", ""}, {"Type", "TEXT", ""}, {"Item", "INTEGER", ""}};
+        for (int k = 1; k <= items; ++k)
+            expected << QStringList{QStringLiteral("Symptom%1").arg(k), "TEXT", ""}
+                     << QStringList{QStringLiteral("SymptomDiscription%1").arg(k), "TEXT", ""}
+                     << QStringList{QStringLiteral("ImageList%1").arg(k), "TEXT", ""};
+        QCOMPARE(columnsOf(table), expected);
+
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)));
+        QStringList langs;
+        while (q.next()) {
+            const QString lang = q.value(QStringLiteral("Language")).toString();
+            langs << lang;
+            QCOMPARE(q.value(QStringLiteral("Item")).toInt(), items);
+            QVERIFY(!q.value(QStringLiteral("Type")).toString().isEmpty());
+            const QString colon = lang.endsWith(QLatin1String("Chinese")) ? QStringLiteral("：") : QStringLiteral(":");
+            for (int k = 1; k <= items; ++k) {
+                const QString title = q.value(QStringLiteral("Symptom%1").arg(k)).toString();
+                const QStringList lines =
+                    q.value(QStringLiteral("SymptomDiscription%1").arg(k)).toString().split(QLatin1Char('\n'));
+                QVERIFY2(title.endsWith(colon), qPrintable(lang + title));
+                QVERIFY2(lines.size() >= 3, qPrintable(lang + title));
+                QCOMPARE(lines.first(), title);
+                for (const QString &path : q.value(QStringLiteral("ImageList%1").arg(k)).toString().split(QLatin1Char('|'))) {
+                    QImageReader reader(QStringLiteral(":/Iris/") + path);
+                    QVERIFY2(reader.canRead(), qPrintable(path));
+                    QVERIFY2(reader.size().width() >= 640 && reader.size().height() >= 480, qPrintable(path));
+                }
+            }
+        }
+        langs.sort();
+        QCOMPARE(langs, (QStringList{"English", "SimplifiedChinese", "TraditionalChinese"}));
+    }
+
+    void referenceSamplesAreReadPerLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("TraditionalChinese") << "TraditionalChinese";
+        QTest::newRow("SimplifiedChinese") << "SimplifiedChinese";
+    }
+
+    void referenceSamplesAreReadPerLanguage()
+    {
+        QFETCH(QString, language);
+        auto m = openManager(dbPath);
+        QVERIFY(m->isSystemDbOpen());
+
+        const symptomTableStruct good = m->ReturnSymptomGood(language);
+        QCOMPARE(good.item, 1);
+        QCOMPARE(good.symptoms.size(), 1);
+        QCOMPARE(good.symptoms.first().images.size(), 1);
+
+        const symptomTableStruct six = m->ReturnSymptomSix(language);
+        QCOMPARE(six.item, 6);
+        QList<int> counts;
+        for (const symptomStruct &s : six.symptoms)
+            counts << s.images.size();
+        std::sort(counts.begin(), counts.end());
+        QCOMPARE(counts, (QList<int>{4, 4, 4, 4, 4, 7}));
+
+        const symptomTableStruct twelve = m->ReturnSymptomTwelve(language);
+        QCOMPARE(twelve.item, 14);
+        QCOMPARE(twelve.symptoms.size(), 14);
+        for (const symptomStruct &s : twelve.symptoms) {
+            QCOMPARE(s.images.size(), 4);
+            QVERIFY(s.description.startsWith(s.symptom + QLatin1Char('\n')));
+        }
+        // The three languages read different texts, not one copied into all rows.
+        const QString english = m->ReturnSymptomTwelve(QStringLiteral("English")).symptoms.first().symptom;
+        QCOMPARE(twelve.symptoms.first().symptom == english, language == QLatin1String("English"));
+    }
+
+    void referenceSamplesForALanguageWithoutRows()
+    {
+        auto m = openManager(dbPath);
+        for (const QString &lang : {QStringLiteral("Spanish"), QStringLiteral("Klingon")}) {
+            const symptomTableStruct t = m->ReturnSymptomTwelve(lang);
+            QCOMPARE(t.item, 0);
+            QVERIFY(t.symptoms.isEmpty());
+            QVERIFY(t.type.isEmpty());
+        }
+    }
+
+    void imageListEndingInSeparatorKeepsAnEmptyPath()
+    {
+        const QString path = dir.filePath(QStringLiteral("trailing.db"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(dbPath, path));
+        {
+            QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("write"));
+            w.setDatabaseName(path);
+            QVERIFY(w.open());
+            QSqlQuery q(w);
+            QVERIFY(q.exec(QStringLiteral("UPDATE Good SET ImageList1 = ImageList1 || '|' WHERE Language = 'English'")));
+            w.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("write"));
+        auto m = openManager(path);
+        const QStringList images = m->ReturnSymptomGood(QStringLiteral("English")).symptoms.value(0).images;
+        QCOMPARE(images.size(), 2);
+        QVERIFY(images.last().isEmpty());
+    }
+
+    void location_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected"); // a column to read directly, or "" for an empty result
+
+        QTest::newRow("name") << "Location21f" << "Name" << "English" << "Name";
+        QTest::newRow("picture") << "Location21m" << "Picture" << "English" << "Picture";
+        QTest::newRow("traditional Chinese") << "Location1" << "Name" << "TraditionalChinese" << "Name";
+        QTest::newRow("language without Chinese samples") << "Location75" << "Color3Hole2" << "Spanish" << "Color3Hole2";
+        QTest::newRow("column in lower case") << "Location56" << "Color1crack1" << "English" << "Color1Crack1";
+        QTest::newRow("lump in lower case") << "Location56" << "Color4lump4" << "TraditionalChinese" << "Color4Lump4";
+        QTest::newRow("table in other case") << "location21f" << "Name" << "English" << "";
+        QTest::newRow("zone without table") << "Location24" << "Name" << "English" << "";
+        QTest::newRow("unknown column") << "Location1" << "Color5Hole1" << "English" << "";
+        QTest::newRow("language without row") << "Location1" << "Name" << "French" << "";
+        QTest::newRow("column with statement text") << "Location1" << "Name FROM Location2 --" << "English" << "";
+        QTest::newRow("column list") << "Location1" << "Name,Picture" << "English" << "";
+        QTest::newRow("quoted column") << "Location1" << "\"Name\"" << "English" << "";
+        QTest::newRow("empty column") << "Location1" << "" << "English" << "";
+        QTest::newRow("reference table") << "Good" << "Type" << "English" << "Type";
+    }
+
+    void location()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        auto m = openManager(dbPath);
+        const QString result = m->Location(table, column, language);
+        if (expected.isEmpty()) {
+            QCOMPARE(result, QString());
+            return;
+        }
+        const QStringList direct =
+            values(QStringLiteral("SELECT %1 FROM \"%2\" WHERE Language = '%3'").arg(expected, table, language));
+        QCOMPARE(direct.size(), 1);
+        QVERIFY(!direct.first().isEmpty());
+        QCOMPARE(result, direct.first());
+    }
+
+    void nullTextsReadAsEmpty()
+    {
+        auto m = openManager(dbPath);
+        QCOMPARE(m->Location(QStringLiteral("Location1"), QStringLiteral("SimpleData1"), QStringLiteral("English")),
+                 QString());
+        QCOMPARE(m->Location(QStringLiteral("Location1"), QStringLiteral("Color1Hole4"), QStringLiteral("Russian")),
+                 QString());
+    }
+
+    void missingOrDamagedFileGivesEmptyResults_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("damaged") << QByteArray("SQLite format 3\0garbage garbage garbage", 40);
+        QTest::newRow("empty") << QByteArray("");
+    }
+
+    void missingOrDamagedFileGivesEmptyResults()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = dir.filePath(QStringLiteral("broken.db"));
+        QFile::remove(path);
+        if (!content.isNull()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        auto m = openManager(path);
+        QCOMPARE(m->Location(QStringLiteral("Location1"), QStringLiteral("Name"), QStringLiteral("English")), QString());
+        const symptomTableStruct six = m->ReturnSymptomSix(QStringLiteral("English"));
+        QCOMPARE(six.item, 0);
+        QVERIFY(six.symptoms.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKnowledgeBase)
+#include "tst_knowledgebase.moc"
