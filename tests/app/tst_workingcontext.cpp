@@ -202,6 +202,23 @@ private slots:
         QCOMPARE(w<QComboBox>("ClientCombo")->currentIndex(), -1);
     }
 
+    void typingInTheClientBox()
+    {
+        addClient(2, QStringLiteral("Tom"), 0);
+        const int ann = addClient(2, QStringLiteral("Ann"), 1);
+        typeLogin(QStringLiteral("default"), QStringLiteral("482604"));
+        QTest::mouseClick(w<QPushButton>("Login"), Qt::LeftButton);
+        auto *combo = w<QComboBox>("ClientCombo");
+        // A name that is nobody's adds no item to the list.
+        combo->setEditText(QStringLiteral("Nobody"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(window->selectedClientId, -1);
+        combo->setEditText(QStringLiteral("Ann"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(window->selectedClientId, ann);
+    }
+
     void clientPhotoIsShown()
     {
         const int id = addClient(2, QStringLiteral("Tom"), 0, QStringLiteral("tom.png"));
