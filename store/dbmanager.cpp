@@ -71,6 +71,20 @@ struct ClientColumns
         clientreference;
 };
 
+// The details an insert and an update of a client both write.
+void bindClientDetails(QSqlQuery &query, const clientStruct &client)
+{
+    query.bindValue(QStringLiteral(":name"), client.name);
+    query.bindValue(QStringLiteral(":gender"), client.gender);
+    query.bindValue(QStringLiteral(":birthday"), client.birthday);
+    query.bindValue(QStringLiteral(":address"), client.address);
+    query.bindValue(QStringLiteral(":phone"), client.phone);
+    query.bindValue(QStringLiteral(":mobile"), client.mobile);
+    query.bindValue(QStringLiteral(":email"), client.email);
+    query.bindValue(QStringLiteral(":photopath"), client.photopath);
+    query.bindValue(QStringLiteral(":clientreference"), client.clientreference);
+}
+
 void closeConnection(const QString &name)
 {
     if (name.isEmpty() || !QSqlDatabase::contains(name))
@@ -366,16 +380,8 @@ bool DbManager::AddClient(const clientStruct &client, int &newId)
         "clientreference) values(:userid, :name, :gender, :birthday, :address, :phone, :mobile, :email, :photopath, "
         ":creationdate, :clientreference)"));
     query.bindValue(QStringLiteral(":userid"), client.userid);
-    query.bindValue(QStringLiteral(":name"), client.name);
-    query.bindValue(QStringLiteral(":gender"), client.gender);
-    query.bindValue(QStringLiteral(":birthday"), client.birthday);
-    query.bindValue(QStringLiteral(":address"), client.address);
-    query.bindValue(QStringLiteral(":phone"), client.phone);
-    query.bindValue(QStringLiteral(":mobile"), client.mobile);
-    query.bindValue(QStringLiteral(":email"), client.email);
-    query.bindValue(QStringLiteral(":photopath"), client.photopath);
+    bindClientDetails(query, client);
     query.bindValue(QStringLiteral(":creationdate"), client.creationdate);
-    query.bindValue(QStringLiteral(":clientreference"), client.clientreference);
     if (!query.exec())
         return false;
     QSqlQuery idQuery(db);
@@ -391,15 +397,7 @@ bool DbManager::UpdateClient(const clientStruct &client)
         "UPDATE client set name = :name, gender = :gender, birthday = :birthday, address = :address, phone = :phone, "
         "mobile = :mobile, email = :email, photopath = :photopath, clientreference = :clientreference WHERE clientid = "
         ":clientid"));
-    query.bindValue(QStringLiteral(":name"), client.name);
-    query.bindValue(QStringLiteral(":gender"), client.gender);
-    query.bindValue(QStringLiteral(":birthday"), client.birthday);
-    query.bindValue(QStringLiteral(":address"), client.address);
-    query.bindValue(QStringLiteral(":phone"), client.phone);
-    query.bindValue(QStringLiteral(":mobile"), client.mobile);
-    query.bindValue(QStringLiteral(":email"), client.email);
-    query.bindValue(QStringLiteral(":photopath"), client.photopath);
-    query.bindValue(QStringLiteral(":clientreference"), client.clientreference);
+    bindClientDetails(query, client);
     query.bindValue(QStringLiteral(":clientid"), client.clientid);
     return query.exec();
 }
