@@ -67,13 +67,24 @@ int main(int argc, char **argv)
         point.finish();
     };
 
+    // The parts of one Location call, to see where a tool tip's time goes.
+    const QSqlDatabase conn = QSqlDatabase::database(QStringLiteral("SystemDatabase"));
+    auto tableList = [&] { sink << QString::number(conn.tables(QSql::Tables).size()); };
+    auto preparedEachTime = [&] {
+        QSqlQuery q(conn);
+        q.prepare(QStringLiteral("SELECT Color2Hole1 FROM Location56 WHERE Language = :Language"));
+        q.bindValue(QStringLiteral(":Language"), language);
+        if (q.exec() && q.next())
+            sink << q.value(0).toString();
+    };
+
     for (int i = 0; i < 200; ++i) { // warm the page cache and Qt's statement machinery
         toolTip(i);
         pointQuery();
     }
     sink.clear();
 
-    QList<double> tipTimes, pointTimes;
+    QList<double> tipTimes, pointTimes, tableTimes, prepareTimes;
     QElapsedTimer t;
     for (int i = 0; i < rounds; ++i) {
         t.start();
@@ -82,6 +93,12 @@ int main(int argc, char **argv)
         t.start();
         pointQuery();
         pointTimes << t.nsecsElapsed() / 1000.0;
+        t.start();
+        tableList();
+        tableTimes << t.nsecsElapsed() / 1000.0;
+        t.start();
+        preparedEachTime();
+        prepareTimes << t.nsecsElapsed() / 1000.0;
         if (sink.size() > 1000)
             sink.clear();
     }
@@ -89,5 +106,7 @@ int main(int argc, char **argv)
     out << "knowledge base: " << QFileInfo(path).size() << " bytes\n";
     out << "tool-tip lookup (7 Location queries), median: " << median(tipTimes) << " us\n";
     out << "single prepared point query, median:       " << median(pointTimes) << " us\n";
+    out << "  of which a call pays: table list " << median(tableTimes) << " us, statement prepared per call "
+        << median(prepareTimes) << " us\n";
     return 0;
 }

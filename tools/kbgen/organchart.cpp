@@ -69,10 +69,13 @@ void drawEye(QPainter &p, QPointF c, double I, const QList<ChartSectors::Ring> &
     p.drawEllipse(c, I, I);
 
     const QColor hot(222, 60, 32);
-    QList<QPair<double, double>> leaders; // angle, outer radius of highlighted small sectors
+    QList<QPair<double, double>> leaders; // angle, outer radius of highlighted sectors
     for (int k = 0; k < rings.size(); ++k) {
         const auto &ring = rings[k];
         const int n = ring.bounds.size();
+        // Highlighted angle runs of this ring; neighbouring sectors (also across 0 degrees) form one
+        // run so that a zone split by the chart's seam or by its neighbours gets a single leader.
+        QList<QPair<double, double>> runs;
         for (int j = 0; j <= n; ++j) {
             const double a0 = j == 0 ? 0.0 : ring.bounds[j - 1];
             const double a1 = j == n ? 360.0 : ring.bounds[j];
@@ -81,9 +84,18 @@ void drawEye(QPainter &p, QPointF c, double I, const QList<ChartSectors::Ring> &
             p.setPen(Qt::NoPen);
             p.setBrush(hot);
             p.drawPath(sector(c, radius(k), radius(k + 1), a0, a1));
-            if (n > 0)
-                leaders.append({(a0 + a1) / 2.0, radius(k + 1)});
+            if (!runs.isEmpty() && runs.last().second == a0)
+                runs.last().second = a1;
+            else
+                runs.append({a0, a1});
         }
+        if (runs.size() > 1 && runs.first().first == 0.0 && runs.last().second == 360.0) {
+            runs.first().first = runs.last().first - 360.0;
+            runs.removeLast();
+        }
+        if (n > 0)
+            for (const auto &run : runs)
+                leaders.append({(run.first + run.second) / 2.0, radius(k + 1)});
     }
 
     // Chart lines over the fills so that the highlighted sector keeps its borders.
