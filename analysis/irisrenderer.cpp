@@ -288,8 +288,8 @@ QImage IrisRenderer::render() const
                         if (open)
                             inside *= smoothstep(1.15, 0.85, u);
                         // The floor of the opening shows the darker deep layer with a few sparse fibres.
-                        const Rgb deep = mix(base * 0.28, warm * 0.3, 0.3) * (0.6 + 0.9 * f1 * f1);
-                        iris = mix(iris, deep, inside * 0.9 * st);
+                        const Rgb deep = mix(base * 0.34, warm * 0.34, 0.3) * (0.55 + 1.1 * f1 * f1);
+                        iris = mix(iris, deep, inside * 0.8 * st);
                         double rim = std::exp(-std::pow((q - 1.08) / 0.16, 2.0)) * smoothstep(1.15, 0.85, std::abs(u));
                         if (open)
                             rim *= smoothstep(0.55, 0.2, u);
@@ -364,7 +364,7 @@ QImage IrisRenderer::render() const
                             }
                             if (q > 4.0)
                                 continue;
-                            const double a = std::exp(-q * 1.6) * (0.75 + 0.25 * f3);
+                            const double a = std::exp(-q * 0.7) * (0.75 + 0.25 * f3);
                             iris = mix(iris, Rgb{0.93, 0.92, 0.88}, clamp01(a * 1.1) * 0.85 * st);
                         }
                         break;
