@@ -139,7 +139,8 @@ void DbManager::SetSystemDB(const QString &path, const QString &connectionName)
     db.setDatabaseName(path);
     // Nothing in the program writes to the knowledge base.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    db.open();
+    if (db.open())
+        systemTables = db.tables(QSql::Tables);
 }
 
 bool DbManager::isUserDbOpen() const
@@ -518,10 +519,9 @@ QString DbManager::Location(const QString &table, const QString &column, const Q
     static const QRegularExpression plainIdentifier(QStringLiteral("^[A-Za-z][A-Za-z0-9]*$"));
     if (!plainIdentifier.match(column).hasMatch())
         return {};
-    const QSqlDatabase db = QSqlDatabase::database(systemDbName);
-    if (!db.tables(QSql::Tables).contains(table, Qt::CaseSensitive))
+    if (!systemTables.contains(table, Qt::CaseSensitive))
         return {};
-    QSqlQuery query(db);
+    QSqlQuery query(QSqlDatabase::database(systemDbName));
     query.prepare(QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table
                   + QStringLiteral(" WHERE Language = :Language"));
     query.bindValue(QStringLiteral(":Language"), language);

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 #include "clientstruct.h"
 #include "symptomstruct.h"
@@ -76,4 +77,6 @@ private:
     QString userDbName;
     QString systemDbName;
     QString initialPassword;
+    // The knowledge base is read-only: its table list is read once, when it is opened.
+    QStringList systemTables;
 };
