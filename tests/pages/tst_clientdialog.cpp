@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QApplication>
 #include <QTest>
 #include <QTextEdit>
 
@@ -20,6 +21,25 @@
 #include "dbmanager.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+
+// Records the text format of every message box shown: typed names must never be read as markup.
+class TextFormatSpy : public QObject
+{
+public:
+    TextFormatSpy() { qApp->installEventFilter(this); }
+    ~TextFormatSpy() override { qApp->removeEventFilter(this); }
+    QList<Qt::TextFormat> formats;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                formats << box->textFormat();
+        }
+        return false;
+    }
+};
 
 // The client register page, driven through its widgets as a practitioner would.
 class TestClientDialog : public QObject
@@ -585,8 +605,10 @@ private slots:
                      QMessageBox::Warning);
 
         click(id);
+        TextFormatSpy spy;
         answerer->answer(QMessageBox::No);
         button("DeleteClient")->click();
+        QCOMPARE(spy.formats, QList<Qt::TextFormat>{Qt::PlainText});
         checkMessage(QStringLiteral("Delete Client"), QStringLiteral("Do you want to delete client <b>Del</b> & \"x\"?"),
                      QMessageBox::Question);
         QCOMPARE(answerer->last().buttons, QMessageBox::Yes | QMessageBox::No);

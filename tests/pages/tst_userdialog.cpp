@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -16,6 +17,25 @@
 #include "mainwindow.h"
 #include "testsupport.h"
 #include "userdialog.h"
+
+// Records the text format of every message box shown: typed names must never be read as markup.
+class TextFormatSpy : public QObject
+{
+public:
+    TextFormatSpy() { qApp->installEventFilter(this); }
+    ~TextFormatSpy() override { qApp->removeEventFilter(this); }
+    QList<Qt::TextFormat> formats;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                formats << box->textFormat();
+        }
+        return false;
+    }
+};
 
 // The administrator's page: accounts, language and practice logo.
 class TestUserDialog : public QObject
@@ -359,8 +379,10 @@ private slots:
         QVERIFY(window->dbManager->AddClient(client, id));
 
         select(QStringLiteral("<i>mark</i>&"));
+        TextFormatSpy spy;
         answerer->answer(QMessageBox::No);
         button("DeleteUser")->click();
+        QCOMPARE(spy.formats, QList<Qt::TextFormat>{Qt::PlainText});
         checkMessage(QStringLiteral("Delete User"), QStringLiteral("Do you want to delete user <i>mark</i>&?"),
                      QMessageBox::Question);
         QCOMPARE(answerer->last().buttons, QMessageBox::Yes | QMessageBox::No);
