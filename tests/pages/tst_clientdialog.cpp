@@ -593,6 +593,28 @@ private slots:
         QCOMPARE(QDir(folder(id)).entryList({QStringLiteral("*.backup")}, QDir::Files), QStringList());
     }
 
+    void cameraPhotoIsRecordedByUpdate()
+    {
+        login(QStringLiteral("default"));
+        const int id = create(QStringLiteral("Cam"), QStringLiteral("C1"));
+        click(id);
+        choosePhoto(writePicture(QStringLiteral("picked.png")));
+        // What the main window does after a capture on this page.
+        const QString name = QStringLiteral("%1.jpg").arg(id, 6, 10, QLatin1Char('0'));
+        QImage shot(40, 40, QImage::Format_RGB32);
+        shot.fill(Qt::yellow);
+        QVERIFY(shot.save(folder(id) + QLatin1Char('/') + name));
+        page()->photoFileName = name;
+        page()->pendingPhotoPath.clear();
+        page()->LoadClientPic(folder(id) + QLatin1Char('/') + name, true, false);
+        QCOMPARE(page()->photoImage.size(), QSize(40, 40));
+        QCOMPARE(stored(id).photopath, QString());
+
+        button("UpdateClient")->click();
+        QCOMPARE(stored(id).photopath, name);
+        QCOMPARE(page()->photoImage.size(), QSize(40, 40));
+    }
+
     void deleteAsksAndKeepsFolder()
     {
         login(QStringLiteral("default"));
