@@ -108,6 +108,9 @@ void MainWindow::InitLogout()
     ui->PasswordlineEdit->clear();
     ui->ClientCombo->clear();
     ui->SystemMessage->clear();
+
+    // The client page must not keep the previous practitioner's register once they have left.
+    clientDialog->PopulateClientList();
 }
 
 void MainWindow::on_Logout_clicked()

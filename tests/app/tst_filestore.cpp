@@ -49,13 +49,7 @@ class TestFileStore : public QObject
     std::unique_ptr<TestHome> home;
     std::unique_ptr<ModalAnswerer> answerer;
 
-    static bool tryLogin(MainWindow &window)
-    {
-        window.findChild<QComboBox *>(QStringLiteral("UserCombo"))->setEditText(QStringLiteral("admin"));
-        window.findChild<QLineEdit *>(QStringLiteral("PasswordlineEdit"))->setText(QStringLiteral("482604"));
-        window.on_Login_clicked();
-        return window.loggedIn;
-    }
+    static bool tryLogin(MainWindow &window) { return logIn(window, QStringLiteral("admin")); }
 
     static void expectLoggedOutAndLoginFails(MainWindow &window)
     {

@@ -27,21 +27,12 @@ class TestMainWindow : public QObject
     template<typename T = QWidget>
     T *w(const char *name) const
     {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        return findWidget<T>(window.get(), name);
     }
 
     QWidget *currentPage() const { return w<QStackedWidget>("stackedWidget")->currentWidget(); }
 
-    void login(const QString &login)
-    {
-        w<QComboBox>("UserCombo")->setEditText(login);
-        w<QLineEdit>("PasswordlineEdit")->setText(QStringLiteral("482604"));
-        QTest::mouseClick(w<QPushButton>("Login"), Qt::LeftButton);
-        QVERIFY(window->loggedIn);
-    }
+    void login(const QString &login) { QVERIFY(logIn(*window, login)); }
 
     // Logs in as the default practitioner with one client, selected in the client box.
     void selectClient()
@@ -261,6 +252,7 @@ private slots:
         QCOMPARE(answerer->last().title, QStringLiteral("Delete image"));
         QCOMPARE(answerer->last().text, QStringLiteral("Do you want to delete image ") + path + QStringLiteral("?"));
         QCOMPARE(answerer->last().icon, QMessageBox::Question);
+        QCOMPARE(answerer->last().textFormat, Qt::PlainText);
         QVERIFY(QFile::exists(path));
         QCOMPARE(window->rightIrisImagePath, path);
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -25,10 +26,7 @@ class TestWorkingContext : public QObject
     template<typename T = QWidget>
     T *w(const char *name) const
     {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        return findWidget<T>(window.get(), name);
     }
 
     void typeLogin(const QString &login, const QString &password)
@@ -151,6 +149,11 @@ private slots:
         typeLogin(QStringLiteral("default"), QStringLiteral("482604"));
         QTest::mouseClick(w<QPushButton>("Login"), Qt::LeftButton);
         window->SelectClientId(id, false);
+        window->on_SwitchToClient_clicked();
+        auto *list = w<QListWidget>("ClientlistWidget");
+        QCOMPARE(list->count(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QCOMPARE(w<QLineEdit>("ClientNamelineEdit")->text(), QStringLiteral("Tom"));
         window->rightIrisImagePath = QStringLiteral("/x/R1.jpg");
         window->rightIrisSelected = true;
         QTest::mouseClick(w<QPushButton>("Logout"), Qt::LeftButton);
@@ -167,6 +170,9 @@ private slots:
         QCOMPARE(w<QComboBox>("UserCombo")->currentIndex(), -1);
         QVERIFY(w("Login")->isEnabled());
         QVERIFY(!w("ClientCombo")->isEnabled());
+        // Nothing of the practitioner's register stays behind on the client page.
+        QCOMPARE(w<QListWidget>("ClientlistWidget")->count(), 0);
+        QCOMPARE(w<QLineEdit>("ClientNamelineEdit")->text(), QString());
     }
 
     void choosingAClient()

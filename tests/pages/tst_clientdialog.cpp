@@ -22,25 +22,6 @@
 #include "mainwindow.h"
 #include "testsupport.h"
 
-// Records the text format of every message box shown: typed names must never be read as markup.
-class TextFormatSpy : public QObject
-{
-public:
-    TextFormatSpy() { qApp->installEventFilter(this); }
-    ~TextFormatSpy() override { qApp->removeEventFilter(this); }
-    QList<Qt::TextFormat> formats;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *box = qobject_cast<QMessageBox *>(watched))
-                formats << box->textFormat();
-        }
-        return false;
-    }
-};
-
 // The client register page, driven through its widgets as a practitioner would.
 class TestClientDialog : public QObject
 {
@@ -53,10 +34,7 @@ class TestClientDialog : public QObject
     template<typename T = QWidget>
     T *w(const char *name) const
     {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        return findWidget<T>(window.get(), name);
     }
     QPushButton *button(const char *name) const { return w<QPushButton>(name); }
     QLineEdit *edit(const char *name) const { return w<QLineEdit>(name); }
@@ -67,10 +45,7 @@ class TestClientDialog : public QObject
     {
         if (window->loggedIn)
             button("Logout")->click();
-        w<QComboBox>("UserCombo")->setEditText(login);
-        edit("PasswordlineEdit")->setText(password);
-        button("Login")->click();
-        QVERIFY(window->loggedIn);
+        QVERIFY(logIn(*window, login, password));
         button("SwitchToClient")->click();
         QCOMPARE(window->currentMode, 2);
     }
@@ -627,13 +602,13 @@ private slots:
                      QMessageBox::Warning);
 
         click(id);
-        TextFormatSpy spy;
         answerer->answer(QMessageBox::No);
         button("DeleteClient")->click();
-        QCOMPARE(spy.formats, QList<Qt::TextFormat>{Qt::PlainText});
         checkMessage(QStringLiteral("Delete Client"), QStringLiteral("Do you want to delete client <b>Del</b> & \"x\"?"),
                      QMessageBox::Question);
         QCOMPARE(answerer->last().buttons, QMessageBox::Yes | QMessageBox::No);
+        // Typed names are never read as markup.
+        QCOMPARE(answerer->last().textFormat, Qt::PlainText);
         QCOMPARE(window->clientList.size(), 1);
 
         answerer->answer(QMessageBox::Yes);

@@ -18,25 +18,6 @@
 #include "testsupport.h"
 #include "userdialog.h"
 
-// Records the text format of every message box shown: typed names must never be read as markup.
-class TextFormatSpy : public QObject
-{
-public:
-    TextFormatSpy() { qApp->installEventFilter(this); }
-    ~TextFormatSpy() override { qApp->removeEventFilter(this); }
-    QList<Qt::TextFormat> formats;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *box = qobject_cast<QMessageBox *>(watched))
-                formats << box->textFormat();
-        }
-        return false;
-    }
-};
-
 // The administrator's page: accounts, language and practice logo.
 class TestUserDialog : public QObject
 {
@@ -50,12 +31,9 @@ class TestUserDialog : public QObject
     template<typename T = QWidget>
     T *w(const char *name) const
     {
-        T *found = window->userDialog->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            found = window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
+        if (T *own = window->userDialog->findChild<T *>(QString::fromLatin1(name)))
+            return own;
+        return findWidget<T>(window.get(), name);
     }
     QPushButton *button(const char *name) const { return w<QPushButton>(name); }
     QLineEdit *edit(const char *name) const { return w<QLineEdit>(name); }
@@ -64,10 +42,7 @@ class TestUserDialog : public QObject
 
     void loginAdmin()
     {
-        w<QComboBox>("UserCombo")->setEditText(QStringLiteral("admin"));
-        edit("PasswordlineEdit")->setText(QStringLiteral("482604"));
-        button("Login")->click();
-        QVERIFY(window->loggedIn);
+        QVERIFY(logIn(*window, QStringLiteral("admin")));
         button("SwitchToUser")->click();
         QCOMPARE(window->currentMode, 1);
     }
@@ -379,13 +354,13 @@ private slots:
         QVERIFY(window->dbManager->AddClient(client, id));
 
         select(QStringLiteral("<i>mark</i>&"));
-        TextFormatSpy spy;
         answerer->answer(QMessageBox::No);
         button("DeleteUser")->click();
-        QCOMPARE(spy.formats, QList<Qt::TextFormat>{Qt::PlainText});
         checkMessage(QStringLiteral("Delete User"), QStringLiteral("Do you want to delete user <i>mark</i>&?"),
                      QMessageBox::Question);
         QCOMPARE(answerer->last().buttons, QMessageBox::Yes | QMessageBox::No);
+        // Typed names are never read as markup.
+        QCOMPARE(answerer->last().textFormat, Qt::PlainText);
         QCOMPARE(window->userList.size(), 3);
 
         answerer->answer(QMessageBox::Yes);

@@ -7,7 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSettings>
+
+#include "mainwindow.h"
+
+bool logIn(MainWindow &window, const QString &login, const QString &password)
+{
+    findWidget<QComboBox>(&window, "UserCombo")->setEditText(login);
+    findWidget<QLineEdit>(&window, "PasswordlineEdit")->setText(password);
+    findWidget<QPushButton>(&window, "Login")->click();
+    return window.loggedIn;
+}
 
 TestHome::TestHome() : previousHome(qgetenv("HOME"))
 {
@@ -83,6 +95,7 @@ void ModalAnswerer::poll()
         s.text = box->text();
         s.icon = box->icon();
         s.buttons = box->standardButtons();
+        s.textFormat = box->textFormat();
         shown.append(s);
         QAbstractButton *button = nullptr;
         if (!buttons.isEmpty())

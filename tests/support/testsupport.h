@@ -9,6 +9,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+class MainWindow;
+
+// The widget of that object name below `root` (the first one Qt finds); the test stops when there is none.
+template<typename T = QWidget>
+T *findWidget(const QObject *root, const char *name)
+{
+    T *found = root->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no widget named %s", name);
+    return found;
+}
+
+// Logs in through the top bar as a person would: login typed into the user box, password, Login.
+bool logIn(MainWindow &window, const QString &login, const QString &password = QStringLiteral("482604"));
+
 // A fresh home folder for one test case: the documents location, and so the data root, are new.
 // The program's settings file lives beside the test executable and is removed as well.
 class TestHome
@@ -46,6 +61,7 @@ public:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
+        Qt::TextFormat textFormat = Qt::AutoText;
     };
 
     ModalAnswerer();
