@@ -21,6 +21,7 @@
 #include "clientdialog.h"
 #include "dbmanager.h"
 #include "importiris.h"
+#include "messagebox.h"
 #include "iriscompare.h"
 #include "irisdialog.h"
 #include "irissample.h"
@@ -297,10 +298,7 @@ void MainWindow::on_SwitchToDelete_clicked()
     if (path.isEmpty() || !QFile::exists(path))
         return;
 
-    QMessageBox question(QMessageBox::Question, tr("Delete image"), tr("Do you want to delete image ") + path + QStringLiteral("?"),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setTextFormat(Qt::PlainText);
-    if (question.exec() != QMessageBox::Yes)
+    if (!MessageBox::askYesNo(this, tr("Delete image"), tr("Do you want to delete image ") + path + QStringLiteral("?")))
         return;
     if (!QFile::remove(path))
         return;

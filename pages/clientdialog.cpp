@@ -15,6 +15,7 @@
 #include "captureview.h"
 #include "dbmanager.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 
 namespace {
 
@@ -407,11 +408,8 @@ void ClientDialog::on_DeleteClient_clicked()
         QMessageBox::warning(this, tr("Delete Client Error"), tr("You have not yet selected a client!"), QMessageBox::Ok);
         return;
     }
-    QMessageBox question(QMessageBox::Question, tr("Delete Client"),
-                         tr("Do you want to delete client ") + selectedClient.name + QStringLiteral("?"),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setTextFormat(Qt::PlainText);
-    if (question.exec() != QMessageBox::Yes)
+    if (!MessageBox::askYesNo(this, tr("Delete Client"),
+                              tr("Do you want to delete client ") + selectedClient.name + QStringLiteral("?")))
         return;
     if (!mainWindow->dbManager->DeleteClient(selectedClient.clientid))
         return;

@@ -13,6 +13,7 @@
 #include "appsettings.h"
 #include "dbmanager.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 
 namespace {
 
@@ -186,11 +187,7 @@ void UserDialog::on_DeleteUser_clicked()
         QMessageBox::warning(this, tr("Delete User Error"), tr("You have not yet selected user!"), QMessageBox::Ok);
         return;
     }
-    QMessageBox question(QMessageBox::Question, tr("Delete User"),
-                         tr("Do you want to delete user ") + selectedUser.login + QStringLiteral("?"),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setTextFormat(Qt::PlainText);
-    if (question.exec() != QMessageBox::Yes)
+    if (!MessageBox::askYesNo(this, tr("Delete User"), tr("Do you want to delete user ") + selectedUser.login + QStringLiteral("?")))
         return;
     if (!mainWindow->dbManager->DeleteUser(selectedUser.userid))
         return;

@@ -16,19 +16,9 @@
 #include "testsupport.h"
 
 // The top bar and the page stack: widget tree, page switching, picture deletion.
-class TestMainWindow : public QObject
+class TestMainWindow : public MainWindowTestCase
 {
     Q_OBJECT
-
-    std::unique_ptr<TestHome> home;
-    std::unique_ptr<ModalAnswerer> answerer;
-    std::unique_ptr<MainWindow> window;
-
-    template<typename T = QWidget>
-    T *w(const char *name) const
-    {
-        return findWidget<T>(window.get(), name);
-    }
 
     QWidget *currentPage() const { return w<QStackedWidget>("stackedWidget")->currentWidget(); }
 
@@ -60,19 +50,6 @@ class TestMainWindow : public QObject
     }
 
 private slots:
-    void init()
-    {
-        home = std::make_unique<TestHome>();
-        answerer = std::make_unique<ModalAnswerer>();
-        window = std::make_unique<MainWindow>();
-    }
-    void cleanup()
-    {
-        window.reset();
-        answerer.reset();
-        home.reset();
-    }
-
     void widgetTree()
     {
         QCOMPARE(window->objectName(), QStringLiteral("MainWindow"));

@@ -15,19 +15,9 @@
 #include "testsupport.h"
 
 // Login, logout and the choice of the current client.
-class TestWorkingContext : public QObject
+class TestWorkingContext : public MainWindowTestCase
 {
     Q_OBJECT
-
-    std::unique_ptr<TestHome> home;
-    std::unique_ptr<ModalAnswerer> answerer;
-    std::unique_ptr<MainWindow> window;
-
-    template<typename T = QWidget>
-    T *w(const char *name) const
-    {
-        return findWidget<T>(window.get(), name);
-    }
 
     void typeLogin(const QString &login, const QString &password)
     {
@@ -52,19 +42,6 @@ class TestWorkingContext : public QObject
     QString comboText(int index) const { return w<QComboBox>("ClientCombo")->itemText(index); }
 
 private slots:
-    void init()
-    {
-        home = std::make_unique<TestHome>();
-        answerer = std::make_unique<ModalAnswerer>();
-        window = std::make_unique<MainWindow>();
-    }
-    void cleanup()
-    {
-        window.reset();
-        answerer.reset();
-        home.reset();
-    }
-
     void usersAreOfferedWithoutSelection()
     {
         auto *combo = w<QComboBox>("UserCombo");

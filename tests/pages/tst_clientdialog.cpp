@@ -23,19 +23,10 @@
 #include "testsupport.h"
 
 // The client register page, driven through its widgets as a practitioner would.
-class TestClientDialog : public QObject
+class TestClientDialog : public MainWindowTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TestHome> home;
-    std::unique_ptr<ModalAnswerer> answerer;
-    std::unique_ptr<MainWindow> window;
-
-    template<typename T = QWidget>
-    T *w(const char *name) const
-    {
-        return findWidget<T>(window.get(), name);
-    }
     QPushButton *button(const char *name) const { return w<QPushButton>(name); }
     QLineEdit *edit(const char *name) const { return w<QLineEdit>(name); }
     QListWidget *list() const { return w<QListWidget>("ClientlistWidget"); }
@@ -140,19 +131,6 @@ class TestClientDialog : public QObject
     }
 
 private slots:
-    void init()
-    {
-        home = std::make_unique<TestHome>();
-        answerer = std::make_unique<ModalAnswerer>();
-        window = std::make_unique<MainWindow>();
-    }
-    void cleanup()
-    {
-        window.reset();
-        answerer.reset();
-        home.reset();
-    }
-
     void formTexts_data()
     {
         QTest::addColumn<QString>("object");

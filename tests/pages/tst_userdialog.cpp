@@ -19,13 +19,9 @@
 #include "userdialog.h"
 
 // The administrator's page: accounts, language and practice logo.
-class TestUserDialog : public QObject
+class TestUserDialog : public MainWindowTestCase
 {
     Q_OBJECT
-
-    std::unique_ptr<TestHome> home;
-    std::unique_ptr<ModalAnswerer> answerer;
-    std::unique_ptr<MainWindow> window;
 
     // The page's own widgets first: the top bar has a ClearPassword button too.
     template<typename T = QWidget>
@@ -97,19 +93,6 @@ class TestUserDialog : public QObject
     }
 
 private slots:
-    void init()
-    {
-        home = std::make_unique<TestHome>();
-        answerer = std::make_unique<ModalAnswerer>();
-        window = std::make_unique<MainWindow>();
-    }
-    void cleanup()
-    {
-        window.reset();
-        answerer.reset();
-        home.reset();
-    }
-
     void formTexts_data()
     {
         QTest::addColumn<QString>("object");

@@ -126,3 +126,17 @@ void ModalAnswerer::poll()
         return;
     }
 }
+
+void MainWindowTestCase::init()
+{
+    home = std::make_unique<TestHome>();
+    answerer = std::make_unique<ModalAnswerer>();
+    window = std::make_unique<MainWindow>();
+}
+
+void MainWindowTestCase::cleanup()
+{
+    window.reset();
+    answerer.reset();
+    home.reset();
+}

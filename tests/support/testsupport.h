@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-class MainWindow;
+#include <memory>
+
+#include "mainwindow.h"
 
 // The widget of that object name below `root` (the first one Qt finds); the test stops when there is none.
 template<typename T = QWidget>
@@ -82,4 +84,26 @@ private:
     QTimer timer;
     QQueue<QMessageBox::StandardButton> buttons;
     QQueue<QString> files;
+};
+
+// A test case run against a whole main window: each test function gets a fresh home, a dialog
+// answerer and a new window built on them.
+class MainWindowTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TestHome> home;
+    std::unique_ptr<ModalAnswerer> answerer;
+    std::unique_ptr<MainWindow> window;
+
+    template<typename T = QWidget>
+    T *w(const char *name) const
+    {
+        return findWidget<T>(window.get(), name);
+    }
+
+private slots:
+    void init();
+    void cleanup();
 };

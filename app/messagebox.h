@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace MessageBox {
+
+// Asks a Yes/No question whose text may hold what a person typed (a name, a login, a path): the
+// text is shown as plain text, so markup in a name is never rendered. True on Yes.
+bool askYesNo(QWidget *parent, const QString &title, const QString &text);
+
+} // namespace MessageBox
