@@ -16,6 +16,7 @@
 #include "dbmanager.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "picturefit.h"
 
 namespace {
 
@@ -174,21 +175,6 @@ void ClientDialog::SelectParentClient()
     LoadClientPic(path, isMale, false);
 }
 
-void ClientDialog::fitPicture(const QImage &image)
-{
-    QLabel *view = ui->ClientPhotoView;
-    if (image.isNull()) {
-        view->setPixmap(QPixmap());
-        return;
-    }
-    const QSize box = view->contentsRect().size();
-    const double imageRatio = double(image.width()) / double(image.height());
-    const double viewRatio = double(box.width()) / double(box.height());
-    const QImage scaled = imageRatio > viewRatio ? image.scaledToWidth(box.width(), Qt::SmoothTransformation)
-                                                 : image.scaledToHeight(box.height(), Qt::SmoothTransformation);
-    view->setPixmap(QPixmap::fromImage(scaled));
-}
-
 void ClientDialog::LoadClientPic(const QString &path, bool isMale, bool clear)
 {
     if (clear) {
@@ -201,7 +187,7 @@ void ClientDialog::LoadClientPic(const QString &path, bool isMale, bool clear)
     if (image.isNull())
         image.load(isMale ? mainWindow->malePictureResource : mainWindow->femalePictureResource);
     photoImage = image;
-    fitPicture(photoImage);
+    PictureFit::show(ui->ClientPhotoView, photoImage);
 }
 
 void ClientDialog::LoadSelectedPic(bool clear)
@@ -214,7 +200,7 @@ void ClientDialog::LoadSelectedPic(bool clear)
     if (!pendingPhotoPath.isEmpty() && QFile::exists(pendingPhotoPath))
         image.load(pendingPhotoPath);
     photoImage = image;
-    fitPicture(photoImage);
+    PictureFit::show(ui->ClientPhotoView, photoImage);
 }
 
 void ClientDialog::CalAge()

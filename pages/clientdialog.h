@@ -86,6 +86,5 @@ private:
     clientStruct recordFromForm() const;
     void stepSearch(int step);
     void forgetSearch();
-    void fitPicture(const QImage &image);
     void information(const QString &title, const QString &text);
 };

@@ -14,6 +14,7 @@
 #include "dbmanager.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "picturefit.h"
 
 namespace {
 
@@ -262,16 +263,7 @@ void UserDialog::LoadSelectedLogo(bool clear)
     if (image.isNull())
         image.load(mainWindow->defaultLogoResource);
     logoPreviewImage = image;
-    if (image.isNull()) {
-        view->setPixmap(QPixmap());
-        return;
-    }
-    const QSize box = view->contentsRect().size();
-    const double imageRatio = double(image.width()) / double(image.height());
-    const double viewRatio = double(box.width()) / double(box.height());
-    const QImage scaled = imageRatio > viewRatio ? image.scaledToWidth(box.width(), Qt::SmoothTransformation)
-                                                 : image.scaledToHeight(box.height(), Qt::SmoothTransformation);
-    view->setPixmap(QPixmap::fromImage(scaled));
+    PictureFit::show(view, logoPreviewImage);
 }
 
 void UserDialog::on_SelectLogo_clicked()
