@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -181,19 +183,32 @@ void MainWindow::updatelanguage()
 {
     languageName = QStringLiteral("English");
     QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
+    QLocale::setDefault(QLocale::system());
     const int language = AppSettings::value(QStringLiteral("Language/language"), 0).toInt();
     QString file;
+    QString qtFile;
+    QLocale locale;
     if (language == 1) {
         file = QStringLiteral("/OculoraIridologySuitQ_yue_HK.qm");
         languageName = QStringLiteral("TraditionalChinese");
+        locale = QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::HongKong);
+        qtFile = QStringLiteral("qtbase_zh_TW");
     } else if (language == 2) {
         file = QStringLiteral("/OculoraIridologySuitQ_simp_HK.qm");
         languageName = QStringLiteral("SimplifiedChinese");
+        locale = QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
+        qtFile = QStringLiteral("qtbase_zh_CN");
     } else {
         return;
     }
-    if (translator.load(QCoreApplication::applicationDirPath() + file))
+    if (translator.load(QCoreApplication::applicationDirPath() + file)) {
         QCoreApplication::installTranslator(&translator);
+        // Only with our own translation: a Chinese calendar around English texts would be odd.
+        QLocale::setDefault(locale);
+        if (qtTranslator.load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qtTranslator);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -100,6 +100,8 @@ public:
     CaptureView *captureView = nullptr;
 
     QTranslator translator;
+    // Qt's own texts (standard buttons, calendar) in the same language as ours.
+    QTranslator qtTranslator;
     QString languageName = QStringLiteral("English");
     QImage logoImage;
     QImage welcomeImage;

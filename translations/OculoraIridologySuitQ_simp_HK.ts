@@ -5,187 +5,187 @@
     <name>ClientDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>表单</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>-&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>-&gt;</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Take Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄照片</translation>
     </message>
     <message>
         <source>Select Client Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>选择客户照片</translation>
     </message>
     <message>
         <source>Create Client</source>
-        <translation type="unfinished"></translation>
+        <translation>新增客户</translation>
     </message>
     <message>
         <source>Update Client</source>
-        <translation type="unfinished"></translation>
+        <translation>更新客户</translation>
     </message>
     <message>
         <source>Reset Client</source>
-        <translation type="unfinished"></translation>
+        <translation>重置客户</translation>
     </message>
     <message>
         <source>Delete Client</source>
-        <translation type="unfinished"></translation>
+        <translation>删除客户</translation>
     </message>
     <message>
         <source>Select Current Client</source>
-        <translation type="unfinished"></translation>
+        <translation>选为当前客户</translation>
     </message>
     <message>
         <source>Reference :</source>
-        <translation type="unfinished"></translation>
+        <translation>编号：</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>Client Name</source>
-        <translation type="unfinished">客户名称</translation>
+        <translation>客户名称</translation>
     </message>
     <message>
         <source>Gender :</source>
-        <translation type="unfinished"></translation>
+        <translation>性别：</translation>
     </message>
     <message>
         <source>Select Gender</source>
-        <translation type="unfinished"></translation>
+        <translation>选择性别</translation>
     </message>
     <message>
         <source>Birthday :</source>
-        <translation type="unfinished"></translation>
+        <translation>出生日期：</translation>
     </message>
     <message>
         <source>dd-MM-yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd-MM-yyyy</translation>
     </message>
     <message>
         <source>Age :</source>
-        <translation type="unfinished"></translation>
+        <translation>年龄：</translation>
     </message>
     <message>
         <source>Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>地址：</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>e-mail  :</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件：</translation>
     </message>
     <message>
         <source>e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <source>Phone  :</source>
-        <translation type="unfinished"></translation>
+        <translation>电话：</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>电话</translation>
     </message>
     <message>
         <source>Mobile  :</source>
-        <translation type="unfinished"></translation>
+        <translation>手机：</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>手机</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>Client email Error</source>
-        <translation type="unfinished"></translation>
+        <translation>客户电子邮件错误</translation>
     </message>
     <message>
         <source>Client email format error!</source>
-        <translation type="unfinished"></translation>
+        <translation>客户电子邮件格式错误！</translation>
     </message>
     <message>
         <source>Client Reference Error</source>
-        <translation type="unfinished"></translation>
+        <translation>客户编号错误</translation>
     </message>
     <message>
         <source>Client Reference cannot be NULL!</source>
-        <translation type="unfinished"></translation>
+        <translation>客户编号不能为空！</translation>
     </message>
     <message>
         <source>Duplicated Client Reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>客户编号重复！</translation>
     </message>
     <message>
         <source>Client Error</source>
-        <translation type="unfinished"></translation>
+        <translation>客户错误</translation>
     </message>
     <message>
         <source>You have selected a client for modification, please use &quot;Update Client button&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>你已选择要修改的客户，请使用“更新客户”按钮！</translation>
     </message>
     <message>
         <source>Client Name Error</source>
-        <translation type="unfinished"></translation>
+        <translation>客户姓名错误</translation>
     </message>
     <message>
         <source>Client name cannot be NULL!</source>
-        <translation type="unfinished"></translation>
+        <translation>客户姓名不能为空！</translation>
     </message>
     <message>
         <source>Update Client Error</source>
-        <translation type="unfinished"></translation>
+        <translation>更新客户错误</translation>
     </message>
     <message>
         <source>Please select a client for modification!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要修改的客户！</translation>
     </message>
     <message>
         <source>Delete Client Error</source>
-        <translation type="unfinished"></translation>
+        <translation>删除客户错误</translation>
     </message>
     <message>
         <source>You have not yet selected a client!</source>
-        <translation type="unfinished"></translation>
+        <translation>你尚未选择客户！</translation>
     </message>
     <message>
         <source>Do you want to delete client </source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除客户 </translation>
     </message>
     <message>
         <source>Take Client Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄客户照片</translation>
     </message>
     <message>
         <source>Select Logo Image file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标志图片文件</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件 (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
@@ -370,187 +370,187 @@
     <name>UserDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>表单</translation>
     </message>
     <message>
         <source>Language :</source>
-        <translation type="unfinished"></translation>
+        <translation>语言：</translation>
     </message>
     <message>
         <source>Select application language</source>
-        <translation type="unfinished"></translation>
+        <translation>选择程序语言</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished">用户名称</translation>
+        <translation>用户名称</translation>
     </message>
     <message>
         <source>Clear user name</source>
-        <translation type="unfinished"></translation>
+        <translation>清除用户名称</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Login name :</source>
-        <translation type="unfinished"></translation>
+        <translation>登录名：</translation>
     </message>
     <message>
         <source>User Login Name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户登录名</translation>
     </message>
     <message>
         <source>Clear user login name</source>
-        <translation type="unfinished"></translation>
+        <translation>清除用户登录名</translation>
     </message>
     <message>
         <source>Password :</source>
-        <translation type="unfinished">密码：</translation>
+        <translation>密码：</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密码</translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Clear password</source>
-        <translation type="unfinished">清除密码</translation>
+        <translation>清除密码</translation>
     </message>
     <message>
         <source>Confirm Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码：</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码</translation>
     </message>
     <message>
         <source>Clear confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>清除确认密码</translation>
     </message>
     <message>
         <source>Create User</source>
-        <translation type="unfinished"></translation>
+        <translation>新增用户</translation>
     </message>
     <message>
         <source>Update User</source>
-        <translation type="unfinished"></translation>
+        <translation>更新用户</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>删除用户</translation>
     </message>
     <message>
         <source>Reset User</source>
-        <translation type="unfinished"></translation>
+        <translation>重置用户</translation>
     </message>
     <message>
         <source>Select Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标志</translation>
     </message>
     <message>
         <source>Confirm Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>确认标志</translation>
     </message>
     <message>
         <source>Reset Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>重置标志</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英文</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>繁体中文</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>Password Error</source>
-        <translation type="unfinished"></translation>
+        <translation>密码错误</translation>
     </message>
     <message>
         <source>Password cannot be less than 6 charactors!</source>
-        <translation type="unfinished"></translation>
+        <translation>密码不能少于 6 个字符！</translation>
     </message>
     <message>
         <source>Password cannot be NULL!</source>
-        <translation type="unfinished"></translation>
+        <translation>密码不能为空！</translation>
     </message>
     <message>
         <source>Passwords were not consistent!</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的密码不一致！</translation>
     </message>
     <message>
         <source>Add User Error</source>
-        <translation type="unfinished"></translation>
+        <translation>新增用户错误</translation>
     </message>
     <message>
         <source>You have selected a user for modification, please use &quot;Update User button&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>你已选择要修改的用户，请使用“更新用户”按钮！</translation>
     </message>
     <message>
         <source>Login Name Error</source>
-        <translation type="unfinished"></translation>
+        <translation>登录名错误</translation>
     </message>
     <message>
         <source>Login name cannot be NULL!</source>
-        <translation type="unfinished"></translation>
+        <translation>登录名不能为空！</translation>
     </message>
     <message>
         <source>Login name exist, please select a new one!</source>
-        <translation type="unfinished"></translation>
+        <translation>登录名已存在，请另选一个！</translation>
     </message>
     <message>
         <source>Update User Error</source>
-        <translation type="unfinished"></translation>
+        <translation>更新用户错误</translation>
     </message>
     <message>
         <source>Please select a user for modification!</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要修改的用户！</translation>
     </message>
     <message>
         <source>Login name Error</source>
-        <translation type="unfinished"></translation>
+        <translation>登录名错误</translation>
     </message>
     <message>
         <source>Delete User Error</source>
-        <translation type="unfinished"></translation>
+        <translation>删除用户错误</translation>
     </message>
     <message>
         <source>You cannot delete administrator!</source>
-        <translation type="unfinished"></translation>
+        <translation>不能删除系统管理员！</translation>
     </message>
     <message>
         <source>You have not yet selected user!</source>
-        <translation type="unfinished"></translation>
+        <translation>你尚未选择用户！</translation>
     </message>
     <message>
         <source>Do you want to delete user </source>
-        <translation type="unfinished"></translation>
+        <translation>是否删除用户 </translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Please reload the app to activate the language change!</source>
-        <translation type="unfinished"></translation>
+        <translation>请重新启动程序以应用语言更改！</translation>
     </message>
     <message>
         <source>Select Logo Image file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标志图片文件</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>图片文件 (*.jpg *.png)</translation>
     </message>
 </context>
 </TS>

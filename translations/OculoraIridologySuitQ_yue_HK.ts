@@ -5,187 +5,187 @@
     <name>ClientDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>表單</translation>
     </message>
     <message>
         <source>&lt;-</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-</translation>
     </message>
     <message>
         <source>-&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>-&gt;</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Take Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>拍攝照片</translation>
     </message>
     <message>
         <source>Select Client Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇客戶照片</translation>
     </message>
     <message>
         <source>Create Client</source>
-        <translation type="unfinished"></translation>
+        <translation>新增客戶</translation>
     </message>
     <message>
         <source>Update Client</source>
-        <translation type="unfinished"></translation>
+        <translation>更新客戶</translation>
     </message>
     <message>
         <source>Reset Client</source>
-        <translation type="unfinished"></translation>
+        <translation>重設客戶</translation>
     </message>
     <message>
         <source>Delete Client</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除客戶</translation>
     </message>
     <message>
         <source>Select Current Client</source>
-        <translation type="unfinished"></translation>
+        <translation>選為目前客戶</translation>
     </message>
     <message>
         <source>Reference :</source>
-        <translation type="unfinished"></translation>
+        <translation>編號：</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>Client Name</source>
-        <translation type="unfinished">客戶名稱</translation>
+        <translation>客戶名稱</translation>
     </message>
     <message>
         <source>Gender :</source>
-        <translation type="unfinished"></translation>
+        <translation>性別：</translation>
     </message>
     <message>
         <source>Select Gender</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇性別</translation>
     </message>
     <message>
         <source>Birthday :</source>
-        <translation type="unfinished"></translation>
+        <translation>出生日期：</translation>
     </message>
     <message>
         <source>dd-MM-yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd-MM-yyyy</translation>
     </message>
     <message>
         <source>Age :</source>
-        <translation type="unfinished"></translation>
+        <translation>年齡：</translation>
     </message>
     <message>
         <source>Address :</source>
-        <translation type="unfinished"></translation>
+        <translation>地址：</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>地址</translation>
     </message>
     <message>
         <source>e-mail  :</source>
-        <translation type="unfinished"></translation>
+        <translation>電郵：</translation>
     </message>
     <message>
         <source>e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>電郵</translation>
     </message>
     <message>
         <source>Phone  :</source>
-        <translation type="unfinished"></translation>
+        <translation>電話：</translation>
     </message>
     <message>
         <source>Phone</source>
-        <translation type="unfinished"></translation>
+        <translation>電話</translation>
     </message>
     <message>
         <source>Mobile  :</source>
-        <translation type="unfinished"></translation>
+        <translation>手提電話：</translation>
     </message>
     <message>
         <source>Mobile</source>
-        <translation type="unfinished"></translation>
+        <translation>手提電話</translation>
     </message>
     <message>
         <source>Male</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>Female</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>Client email Error</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶電郵錯誤</translation>
     </message>
     <message>
         <source>Client email format error!</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶電郵格式錯誤！</translation>
     </message>
     <message>
         <source>Client Reference Error</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶編號錯誤</translation>
     </message>
     <message>
         <source>Client Reference cannot be NULL!</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶編號不可為空！</translation>
     </message>
     <message>
         <source>Duplicated Client Reference!</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶編號重複！</translation>
     </message>
     <message>
         <source>Client Error</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶錯誤</translation>
     </message>
     <message>
         <source>You have selected a client for modification, please use &quot;Update Client button&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>你已選擇要修改的客戶，請使用「更新客戶」按鈕！</translation>
     </message>
     <message>
         <source>Client Name Error</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶姓名錯誤</translation>
     </message>
     <message>
         <source>Client name cannot be NULL!</source>
-        <translation type="unfinished"></translation>
+        <translation>客戶姓名不可為空！</translation>
     </message>
     <message>
         <source>Update Client Error</source>
-        <translation type="unfinished"></translation>
+        <translation>更新客戶錯誤</translation>
     </message>
     <message>
         <source>Please select a client for modification!</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要修改的客戶！</translation>
     </message>
     <message>
         <source>Delete Client Error</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除客戶錯誤</translation>
     </message>
     <message>
         <source>You have not yet selected a client!</source>
-        <translation type="unfinished"></translation>
+        <translation>你尚未選擇客戶！</translation>
     </message>
     <message>
         <source>Do you want to delete client </source>
-        <translation type="unfinished"></translation>
+        <translation>是否刪除客戶 </translation>
     </message>
     <message>
         <source>Take Client Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>拍攝客戶照片</translation>
     </message>
     <message>
         <source>Select Logo Image file</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇標誌圖片檔案</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案 (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
@@ -370,187 +370,187 @@
     <name>UserDialog</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>表單</translation>
     </message>
     <message>
         <source>Language :</source>
-        <translation type="unfinished"></translation>
+        <translation>語言：</translation>
     </message>
     <message>
         <source>Select application language</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇程式語言</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名：</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished">用戶名稱</translation>
+        <translation>用戶名稱</translation>
     </message>
     <message>
         <source>Clear user name</source>
-        <translation type="unfinished"></translation>
+        <translation>清除用戶名稱</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished">X</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Login name :</source>
-        <translation type="unfinished"></translation>
+        <translation>登入名稱：</translation>
     </message>
     <message>
         <source>User Login Name</source>
-        <translation type="unfinished"></translation>
+        <translation>用戶登入名稱</translation>
     </message>
     <message>
         <source>Clear user login name</source>
-        <translation type="unfinished"></translation>
+        <translation>清除用戶登入名稱</translation>
     </message>
     <message>
         <source>Password :</source>
-        <translation type="unfinished">密碼：</translation>
+        <translation>密碼：</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished">密碼</translation>
+        <translation>密碼</translation>
     </message>
     <message>
         <source>Clear password</source>
-        <translation type="unfinished">清除密碼</translation>
+        <translation>清除密碼</translation>
     </message>
     <message>
         <source>Confirm Password :</source>
-        <translation type="unfinished"></translation>
+        <translation>確認密碼：</translation>
     </message>
     <message>
         <source>Confirm Password</source>
-        <translation type="unfinished"></translation>
+        <translation>確認密碼</translation>
     </message>
     <message>
         <source>Clear confirm password</source>
-        <translation type="unfinished"></translation>
+        <translation>清除確認密碼</translation>
     </message>
     <message>
         <source>Create User</source>
-        <translation type="unfinished"></translation>
+        <translation>新增用戶</translation>
     </message>
     <message>
         <source>Update User</source>
-        <translation type="unfinished"></translation>
+        <translation>更新用戶</translation>
     </message>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除用戶</translation>
     </message>
     <message>
         <source>Reset User</source>
-        <translation type="unfinished"></translation>
+        <translation>重設用戶</translation>
     </message>
     <message>
         <source>Select Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇標誌</translation>
     </message>
     <message>
         <source>Confirm Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>確認標誌</translation>
     </message>
     <message>
         <source>Reset Logo</source>
-        <translation type="unfinished"></translation>
+        <translation>重設標誌</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>英文</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>簡體中文</translation>
     </message>
     <message>
         <source>Password Error</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼錯誤</translation>
     </message>
     <message>
         <source>Password cannot be less than 6 charactors!</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼不可少於 6 個字元！</translation>
     </message>
     <message>
         <source>Password cannot be NULL!</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼不可為空！</translation>
     </message>
     <message>
         <source>Passwords were not consistent!</source>
-        <translation type="unfinished"></translation>
+        <translation>兩次輸入的密碼不一致！</translation>
     </message>
     <message>
         <source>Add User Error</source>
-        <translation type="unfinished"></translation>
+        <translation>新增用戶錯誤</translation>
     </message>
     <message>
         <source>You have selected a user for modification, please use &quot;Update User button&quot;!</source>
-        <translation type="unfinished"></translation>
+        <translation>你已選擇要修改的用戶，請使用「更新用戶」按鈕！</translation>
     </message>
     <message>
         <source>Login Name Error</source>
-        <translation type="unfinished"></translation>
+        <translation>登入名稱錯誤</translation>
     </message>
     <message>
         <source>Login name cannot be NULL!</source>
-        <translation type="unfinished"></translation>
+        <translation>登入名稱不可為空！</translation>
     </message>
     <message>
         <source>Login name exist, please select a new one!</source>
-        <translation type="unfinished"></translation>
+        <translation>登入名稱已存在，請另選一個！</translation>
     </message>
     <message>
         <source>Update User Error</source>
-        <translation type="unfinished"></translation>
+        <translation>更新用戶錯誤</translation>
     </message>
     <message>
         <source>Please select a user for modification!</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要修改的用戶！</translation>
     </message>
     <message>
         <source>Login name Error</source>
-        <translation type="unfinished"></translation>
+        <translation>登入名稱錯誤</translation>
     </message>
     <message>
         <source>Delete User Error</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除用戶錯誤</translation>
     </message>
     <message>
         <source>You cannot delete administrator!</source>
-        <translation type="unfinished"></translation>
+        <translation>不可刪除系統管理員！</translation>
     </message>
     <message>
         <source>You have not yet selected user!</source>
-        <translation type="unfinished"></translation>
+        <translation>你尚未選擇用戶！</translation>
     </message>
     <message>
         <source>Do you want to delete user </source>
-        <translation type="unfinished"></translation>
+        <translation>是否刪除用戶 </translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>Please reload the app to activate the language change!</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新啟動程式以套用語言變更！</translation>
     </message>
     <message>
         <source>Select Logo Image file</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇標誌圖片檔案</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片檔案 (*.jpg *.png)</translation>
     </message>
 </context>
 </TS>

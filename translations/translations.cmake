@@ -11,7 +11,7 @@ qt_add_lupdate(OculoraCore TS_FILES ${OCULORA_TS_FILES} OPTIONS -no-obsolete -lo
 function(oculora_add_translations target)
     get_target_property(outdir ${target} RUNTIME_OUTPUT_DIRECTORY)
     if(NOT outdir)
-        set(outdir ${CMAKE_BINARY_DIR})
+        set(outdir ${CMAKE_CURRENT_BINARY_DIR})
     endif()
     set(qm_files "")
     foreach(ts ${OCULORA_TS_FILES})

@@ -59,6 +59,9 @@ private slots:
         MainWindow window;
         QCOMPARE(window.languageName, languageName);
         QCOMPARE(window.findChild<QPushButton *>(QStringLiteral("Login"))->text(), loginText);
+        // Qt's own texts follow: the Yes button of a question is not left in English.
+        const bool chinese = loginText != QLatin1String("Login");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes") != QLatin1String("&Yes"), chinese);
         // The reference samples are read in the same language as the interface.
         QCOMPARE(window.goodSymptoms.item, 1);
         QCOMPARE(window.sixSymptoms.item, 6);
