@@ -184,6 +184,5 @@ private:
     void createDataStore();
     void showPage(QWidget *page, int mode, bool irisSampleVisible, bool deleteEnabled);
     bool requireClient();
-    void showLabelPicture(const QImage &image, class QLabel *label);
     void setupTouchScrolling(class QComboBox *combo);
 };

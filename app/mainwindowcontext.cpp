@@ -11,6 +11,7 @@
 #include "dbmanager.h"
 #include "irisdialog.h"
 #include "irissample.h"
+#include "picturefit.h"
 #include "reportdialog.h"
 #include "userdialog.h"
 
@@ -219,28 +220,14 @@ void MainWindow::ResetClientRelatedDialog()
     reportDialog->ResetAll();
 }
 
-void MainWindow::showLabelPicture(const QImage &image, QLabel *label)
-{
-    if (image.isNull()) {
-        label->setPixmap(QPixmap());
-        return;
-    }
-    label->setPixmap(QPixmap::fromImage(image.scaledToHeight(label->height(), Qt::SmoothTransformation)));
-}
-
 void MainWindow::LoadSystemClientPic(bool male, bool clear)
 {
     if (clear) {
         ui->ClientPicture->setPixmap(QPixmap());
         return;
     }
-    QImage image;
-    if (!clientPicturePath.isEmpty() && QFile::exists(clientPicturePath))
-        image.load(clientPicturePath);
-    if (image.isNull())
-        image.load(male ? malePictureResource : femalePictureResource);
-    clientImage = image;
-    showLabelPicture(clientImage, ui->ClientPicture);
+    clientImage = PictureFit::load(clientPicturePath, male ? malePictureResource : femalePictureResource);
+    PictureFit::showToHeight(ui->ClientPicture, clientImage);
 }
 
 void MainWindow::LoadLogo()
@@ -248,16 +235,9 @@ void MainWindow::LoadLogo()
     QString name;
     if (dbManager && dbManager->isUserDbOpen())
         name = dbManager->ReturnSystemLogo();
-    QImage image;
-    if (!name.isEmpty()) {
-        const QString path = dataRootPath + QLatin1Char('/') + name;
-        if (QFile::exists(path))
-            image.load(path);
-    }
-    if (image.isNull())
-        image.load(defaultLogoResource);
-    logoImage = image;
-    showLabelPicture(logoImage, ui->Logo);
+    const QString path = name.isEmpty() ? QString() : dataRootPath + QLatin1Char('/') + name;
+    logoImage = PictureFit::load(path, defaultLogoResource);
+    PictureFit::showToHeight(ui->Logo, logoImage);
 }
 
 int MainWindow::calAge(const QDate &birthday, const QDate &today)

@@ -1,10 +1,21 @@
 #include "picturefit.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
 namespace PictureFit {
+
+QImage load(const QString &path, const QString &fallback)
+{
+    QImage image;
+    if (!path.isEmpty() && QFileInfo(path).isFile())
+        image.load(path);
+    if (image.isNull() && !fallback.isEmpty())
+        image.load(fallback);
+    return image;
+}
 
 QImage fitted(const QImage &image, const QSize &box)
 {
@@ -20,6 +31,12 @@ void show(QLabel *label, const QImage &image)
 {
     const QImage scaled = fitted(image, label->contentsRect().size());
     label->setPixmap(scaled.isNull() ? QPixmap() : QPixmap::fromImage(scaled));
+}
+
+void showToHeight(QLabel *label, const QImage &image)
+{
+    label->setPixmap(image.isNull() ? QPixmap()
+                                    : QPixmap::fromImage(image.scaledToHeight(label->height(), Qt::SmoothTransformation)));
 }
 
 } // namespace PictureFit

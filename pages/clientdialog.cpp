@@ -181,12 +181,7 @@ void ClientDialog::LoadClientPic(const QString &path, bool isMale, bool clear)
         ui->ClientPhotoView->setPixmap(QPixmap());
         return;
     }
-    QImage image;
-    if (!path.isEmpty() && QFile::exists(path))
-        image.load(path);
-    if (image.isNull())
-        image.load(isMale ? mainWindow->malePictureResource : mainWindow->femalePictureResource);
-    photoImage = image;
+    photoImage = PictureFit::load(path, isMale ? mainWindow->malePictureResource : mainWindow->femalePictureResource);
     PictureFit::show(ui->ClientPhotoView, photoImage);
 }
 
@@ -196,10 +191,7 @@ void ClientDialog::LoadSelectedPic(bool clear)
         ui->ClientPhotoView->setPixmap(QPixmap());
         return;
     }
-    QImage image;
-    if (!pendingPhotoPath.isEmpty() && QFile::exists(pendingPhotoPath))
-        image.load(pendingPhotoPath);
-    photoImage = image;
+    photoImage = PictureFit::load(pendingPhotoPath);
     PictureFit::show(ui->ClientPhotoView, photoImage);
 }
 

@@ -257,12 +257,7 @@ void UserDialog::LoadSelectedLogo(bool clear)
         view->setPixmap(QPixmap());
         return;
     }
-    QImage image;
-    if (!pendingLogoPath.isEmpty() && QFile::exists(pendingLogoPath))
-        image.load(pendingLogoPath);
-    if (image.isNull())
-        image.load(mainWindow->defaultLogoResource);
-    logoPreviewImage = image;
+    logoPreviewImage = PictureFit::load(pendingLogoPath, mainWindow->defaultLogoResource);
     PictureFit::show(view, logoPreviewImage);
 }
 
