@@ -22,6 +22,7 @@
 #include "captureview.h"
 #include "clientdialog.h"
 #include "dbmanager.h"
+#include "filestore.h"
 #include "importiris.h"
 #include "messagebox.h"
 #include "iriscompare.h"
@@ -168,12 +169,12 @@ void MainWindow::setupTouchScrolling(QComboBox *combo)
 
 QString MainWindow::clientFolderName(int clientid)
 {
-    return QStringLiteral("[%1]").arg(clientid, 6, 10, QLatin1Char('0'));
+    return FileStore::clientFolderName(clientid);
 }
 
 QString MainWindow::clientFolderPath(int clientid) const
 {
-    return dataRootPath + QLatin1Char('/') + clientFolderName(clientid);
+    return FileStore::clientFolderPath(dataRootPath, clientid);
 }
 
 // ---------------------------------------------------------------------------------------------

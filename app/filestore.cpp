@@ -1,0 +1,173 @@
+#include "filestore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace FileStore {
+
+QString clientFolderName(int clientid)
+{
+    return QStringLiteral("[%1]").arg(clientid, 6, 10, QLatin1Char('0'));
+}
+
+QString clientFolderPath(const QString &dataRoot, int clientid)
+{
+    return dataRoot + QLatin1Char('/') + clientFolderName(clientid);
+}
+
+QString irisFolderPath(const QString &dataRoot, int clientid)
+{
+    return clientFolderPath(dataRoot, clientid) + QStringLiteral("/iris");
+}
+
+QString reportFolderPath(const QString &dataRoot, int clientid)
+{
+    return clientFolderPath(dataRoot, clientid) + QStringLiteral("/report");
+}
+
+QString timeStamp(const QDateTime &when)
+{
+    return when.toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+QString irisFileName(bool right, const QDateTime &when)
+{
+    return (right ? QStringLiteral("R") : QStringLiteral("L")) + timeStamp(when) + QStringLiteral(".jpg");
+}
+
+QString reportFileName(const QDateTime &when)
+{
+    return timeStamp(when) + QStringLiteral(".html");
+}
+
+QString reportBackupPath(const QString &reportPath)
+{
+    return reportPath + QStringLiteral(".bak");
+}
+
+QStringList irisNameFilters(bool right)
+{
+    return right ? QStringList{QStringLiteral("r*.jpg"), QStringLiteral("r*.JPG")}
+                 : QStringList{QStringLiteral("l*.jpg"), QStringLiteral("l*.JPG")};
+}
+
+QStringList listIrisFiles(const QString &irisFolder, bool right)
+{
+    QDir dir(irisFolder);
+    if (irisFolder.isEmpty() || !dir.exists())
+        return {};
+    // QDir matches name filters without case unless told otherwise, so "r*.jpg" also takes "R…JPG".
+    return dir.entryList(irisNameFilters(right), QDir::Files | QDir::NoDotAndDotDot,
+                         QDir::Name | QDir::IgnoreCase);
+}
+
+QStringList listReportFiles(const QString &reportFolder)
+{
+    QDir dir(reportFolder);
+    if (reportFolder.isEmpty() || !dir.exists())
+        return {};
+    return dir.entryList({QStringLiteral("*.html")}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString temporaryNameFor(const QString &path)
+{
+    const QFileInfo info(path);
+    for (;;) {
+        const QString candidate = info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                                  + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+bool publishNewFile(const QString &tempPath, const QString &path, QString *error)
+{
+    // link() fails when the target exists, so two writers can never replace each other's file,
+    // which a check followed by rename() could.
+    const QByteArray from = QFile::encodeName(tempPath);
+    const QByteArray to = QFile::encodeName(path);
+    const bool linked = ::link(from.constData(), to.constData()) == 0;
+    const int linkError = errno;
+    ::unlink(from.constData());
+    if (!linked && error)
+        *error = linkError == EEXIST
+                     ? QCoreApplication::translate("FileStore", "A file of that name already exists.")
+                     : QString::fromLocal8Bit(std::strerror(linkError));
+    return linked;
+}
+
+bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    if (QFileInfo::exists(path)) {
+        if (error)
+            *error = QCoreApplication::translate("FileStore", "A file of that name already exists.");
+        return false;
+    }
+    const QString temp = temporaryNameFor(path);
+    QFile file(temp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    bool ok = file.write(bytes) == bytes.size() && file.flush();
+    if (ok)
+        ok = ::fsync(file.handle()) == 0;
+    if (!ok) {
+        if (error)
+            *error = file.errorString();
+        file.close();
+        QFile::remove(temp);
+        return false;
+    }
+    file.close();
+    return publishNewFile(temp, path, error);
+}
+
+bool copyToNewFile(const QString &source, const QString &path, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    if (QFileInfo::exists(path)) {
+        if (error)
+            *error = QCoreApplication::translate("FileStore", "A file of that name already exists.");
+        return false;
+    }
+    const QString temp = temporaryNameFor(path);
+    QFile out(temp);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    bool ok = true;
+    while (ok && !in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+    }
+    ok = ok && in.error() == QFile::NoError && out.flush() && ::fsync(out.handle()) == 0;
+    if (!ok) {
+        if (error)
+            *error = in.error() != QFile::NoError ? in.errorString() : out.errorString();
+        out.close();
+        QFile::remove(temp);
+        return false;
+    }
+    out.close();
+    return publishNewFile(temp, path, error);
+}
+
+} // namespace FileStore

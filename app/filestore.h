@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The naming rules of the practice's folder tree, in one place. Every page that lists, names or
+// writes a client's files goes through these, so the tree stays readable by all of them.
+namespace FileStore {
+
+// "[" + id padded to six digits + "]"; longer ids are written in full.
+QString clientFolderName(int clientid);
+QString clientFolderPath(const QString &dataRoot, int clientid);
+QString irisFolderPath(const QString &dataRoot, int clientid);
+QString reportFolderPath(const QString &dataRoot, int clientid);
+
+// Local date and time as "yyyyMMddHHmmss".
+QString timeStamp(const QDateTime &when);
+// "R" or "L" + time stamp + ".jpg".
+QString irisFileName(bool right, const QDateTime &when);
+// Time stamp + ".html".
+QString reportFileName(const QDateTime &when);
+// The first-save copy of a report: its own path + ".bak".
+QString reportBackupPath(const QString &reportPath);
+
+// Name filters of one eye's photographs: "r*.jpg", "r*.JPG" (or "l…").
+QStringList irisNameFilters(bool right);
+// File names (not paths) of one eye's photographs in `irisFolder`: plain files matching the
+// filters regardless of letter case, sorted by name regardless of case, so they come in the
+// order they were taken. A missing folder gives an empty list.
+QStringList listIrisFiles(const QString &irisFolder, bool right);
+// File names of the reports ("*.html", plain files) in `reportFolder`, sorted by name.
+QStringList listReportFiles(const QString &reportFolder);
+
+// Writes `bytes` as the new file `path` without ever leaving half a file or replacing an existing
+// one: the bytes go to a temporary file in the same folder, which is renamed to `path` only when
+// complete. On failure returns false, leaves nothing behind and sets `error` to the reason.
+bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// Copies `source` to the new file `path` by the same rule as writeNewFile.
+bool copyToNewFile(const QString &source, const QString &path, QString *error = nullptr);
+// Moves the complete temporary file `tempPath` to `path` unless `path` exists; on failure the
+// temporary file is removed. For writers that produce their file by other means (QImage::save).
+bool publishNewFile(const QString &tempPath, const QString &path, QString *error = nullptr);
+// A temporary name in the folder of `path` that does not exist yet (".name.XXXXXX.part").
+QString temporaryNameFor(const QString &path);
+
+} // namespace FileStore
