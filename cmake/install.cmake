@@ -54,6 +54,8 @@ qt_add_resources(OculoraCore "OculoraDesktop"
 configure_file(packaging/${OCULORA_APP_ID}.metainfo.xml.in
     ${OCULORA_DESKTOP_DIR}/${OCULORA_APP_ID}.metainfo.xml @ONLY)
 
+# The program links only system libraries: no run path into the prefix.
+set_target_properties(OculoraIridologySuitQ PROPERTIES INSTALL_RPATH "")
 install(TARGETS OculoraIridologySuitQ RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES
     ${CMAKE_BINARY_DIR}/OculoraIridologySuitQ_yue_HK.qm
