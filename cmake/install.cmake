@@ -11,6 +11,7 @@
 include(GNUInstallDirs)
 
 set(OCULORA_APP_ID com.oculora.iridologysuit)
+# The date of the release named by the project version, for the AppStream metadata: change both together.
 set(OCULORA_RELEASE_DATE 2026-12-13)
 set(OCULORA_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(OCULORA_DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
