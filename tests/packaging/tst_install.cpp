@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -178,6 +180,52 @@ private slots:
         QCOMPARE(AppSettings::translationFile(bin, QStringLiteral("/OculoraIridologySuitQ_simp_HK.qm")),
                  usr + QStringLiteral("/share/OculoraIridologySuitQ/translations/OculoraIridologySuitQ_simp_HK.qm"));
         QVERIFY(AppSettings::locate(bin, stage.path() + QStringLiteral("/config")).inUserFolder);
+    }
+
+    // The installed program itself, started as the menu starts it, with the language a practitioner
+    // chose on the user page: it reads that choice from the user's folder, finds its translation in
+    // the installed data folder, writes its own settings there too and never beside itself.
+    void installedProgramStartsInTheChosenLanguage()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+        const QString userFile = home.path() + QStringLiteral("/.config/OculoraIridologySuitQ/language.ini");
+        {
+            QSettings chosen(userFile, QSettings::IniFormat);
+            chosen.setValue(QStringLiteral("Language/language"), 2);
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        env.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(usr + QStringLiteral("/bin/OculoraIridologySuitQ"), {});
+        QVERIFY(program.waitForStarted());
+        auto stop = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished();
+        });
+        // The first start records the built-in accounts' logins once it has created them.
+        QTRY_VERIFY_WITH_TIMEOUT(QSettings(userFile, QSettings::IniFormat).contains(QStringLiteral("Language/default")), 60000);
+        stop.dismiss();
+        program.kill();
+        program.waitForFinished();
+
+        QVERIFY(!QFile::exists(usr + QStringLiteral("/bin/language.ini")));
+        QCOMPARE(QSettings(userFile, QSettings::IniFormat).value(QStringLiteral("Language/language")).toInt(), 2);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("installed"));
+            db.setDatabaseName(home.path() + QStringLiteral("/Documents/OculoraIridologySuitQ/data.db"));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("SELECT name FROM user WHERE userid = 2")) && query.next());
+            // Named in simplified Chinese: the translation came from share/OculoraIridologySuitQ/translations.
+            QCOMPARE(query.value(0).toString(), QStringLiteral("默认用户"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("installed"));
     }
 };
 
