@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "desktopintegration.h"
 #include "mainwindow.h"
 
 int main(int argc, char *argv[])
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     Q_INIT_RESOURCE(OculoraIridologySuitQ);
 
     QApplication app(argc, argv);
+    DesktopIntegration::apply();
     MainWindow window;
 
     // Deliberately without the available area's origin: the window lands where it always has.

@@ -203,7 +203,7 @@ void MainWindow::updatelanguage()
     } else {
         return;
     }
-    if (translator.load(QCoreApplication::applicationDirPath() + file)) {
+    if (translator.load(AppSettings::translationFile(file))) {
         QCoreApplication::installTranslator(&translator);
         // Only with our own translation: a Chinese calendar around English texts would be odd.
         QLocale::setDefault(locale);

@@ -9,10 +9,15 @@ packages=(
     libqt6sql6-sqlite qt6-translations-l10n libgl-dev
     libopencv-dev libusb-1.0-0-dev libhidapi-dev libssl-dev
     fonts-noto-cjk
+    desktop-file-utils appstream dpkg-dev file
 )
 if [ "${1:-}" = "--run" ]; then
     # Real USB cameras are reached through GStreamer's v4l2 element.
     packages+=(gstreamer1.0-plugins-good)
+fi
+if [ "${1:-}" = "--screenshots" ]; then
+    # The user guide's screenshots are taken on a virtual display; the PDF page is rendered by poppler.
+    packages+=(xvfb xauth poppler-utils)
 fi
 
 missing=()

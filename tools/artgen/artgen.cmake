@@ -17,6 +17,8 @@ set(OCULORA_ARTWORK
 
 add_executable(oculora_artgen
     ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/appicon.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/appicon.h
     ${CMAKE_CURRENT_LIST_DIR}/artwork.cpp
     ${CMAKE_CURRENT_LIST_DIR}/artwork.h
     ${CMAKE_CURRENT_LIST_DIR}/irisdrawing.cpp

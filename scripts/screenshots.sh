@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Makes the screenshots of the user guide (docs/images/*.png) again: builds the screenshot
+# program, then runs it under a virtual X display in a fresh home folder (fresh data root,
+# synthetic iris photographs), once in English and once in traditional Chinese.
+# Pages that are still placeholders are skipped with a note; run it again once they exist.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh --screenshots
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target oculora_screenshots
+
+out=docs/images
+mkdir -p "$out"
+tool=build/tests/oculora_screenshots/oculora_screenshots
+xvfb=(xvfb-run -a -s "-screen 0 1600x1000x24")
+# A desktop without a session bus, system tray or icon theme, as on a plain practice PC.
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME DBUS_SESSION_BUS_ADDRESS
+
+"${xvfb[@]}" "$tool" "$out" --require login,clients,users
+"${xvfb[@]}" "$tool" "$out" --language 1 --prefix zh_HK- --only clients --require clients
+
+# The report's PDF export, first page, as the guide shows it.
+if [ -f "$out/report.pdf" ]; then
+    pdftoppm -png -r 50 -singlefile -f 1 -l 1 "$out/report.pdf" "$out/report-pdf"
+    rm -f "$out/report.pdf"
+fi
+ls -l "$out"
