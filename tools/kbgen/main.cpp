@@ -2,7 +2,7 @@
 //
 //   kbgen db <source dir> <system.db>       the SQLite knowledge base
 //   kbgen organ <source dir> <folder>       one zone chart picture per zone table
-//   kbgen samples <source dir> <folder>     the reference photographs (good/, six/, twelve/)
+//   kbgen samples <source dir> <folder>     the reference drawings (good/, six/, twelve/)
 //
 // Output depends on the sources only: no time stamps, fixed seeds, rows in a fixed order.
 
