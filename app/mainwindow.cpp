@@ -314,7 +314,8 @@ void MainWindow::on_SwitchToDelete_clicked()
     if (path.isEmpty() || !QFile::exists(path))
         return;
 
-    if (!MessageBox::askYesNo(this, tr("Delete image"), tr("Do you want to delete image ") + path + QStringLiteral("?")))
+    if (!MessageBox::askYesNo(this, tr("Delete image"),
+                              MessageBox::withValue(tr("Do you want to delete image "), path, QStringLiteral("?"))))
         return;
     if (!QFile::remove(path))
         return;

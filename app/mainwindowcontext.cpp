@@ -11,6 +11,7 @@
 #include "dbmanager.h"
 #include "irisdialog.h"
 #include "irissample.h"
+#include "messagebox.h"
 #include "picturefit.h"
 #include "reportdialog.h"
 #include "userdialog.h"
@@ -45,7 +46,7 @@ void MainWindow::on_Login_clicked()
     }
     InitLogin(false);
     currentUserId = currentUser.userid;
-    ui->SystemMessage->setText(tr("You are login as ") + currentUser.login);
+    ui->SystemMessage->setText(MessageBox::withValue(tr("You are login as "), currentUser.login));
     PopulateClients();
 }
 

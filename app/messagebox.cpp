@@ -11,4 +11,12 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &text)
     return question.exec() == QMessageBox::Yes;
 }
 
+QString withValue(const QString &lead, const QString &value, const QString &tail)
+{
+    // replace() rather than arg(): a value holding "%1" or "%L2" must come through unchanged.
+    if (lead.contains(QLatin1String("%1")))
+        return QString(lead).replace(QLatin1String("%1"), value);
+    return lead + value + tail;
+}
+
 } // namespace MessageBox

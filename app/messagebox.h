@@ -10,4 +10,10 @@ namespace MessageBox {
 // text is shown as plain text, so markup in a name is never rendered. True on Yes.
 bool askYesNo(QWidget *parent, const QString &title, const QString &text);
 
+// A sentence made of a translated lead-in and a value someone typed (a name, a login, a path).
+// The English source texts are lead-ins ("Do you want to delete client "), so English reads
+// lead + value + tail as it always has; a translation that holds "%1" places the value itself and
+// brings its own punctuation, which Chinese word order and full-width marks need.
+QString withValue(const QString &lead, const QString &value, const QString &tail = QString());
+
 } // namespace MessageBox

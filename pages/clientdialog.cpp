@@ -387,7 +387,8 @@ void ClientDialog::on_DeleteClient_clicked()
         return;
     }
     if (!MessageBox::askYesNo(this, tr("Delete Client"),
-                              tr("Do you want to delete client ") + selectedClient.name + QStringLiteral("?")))
+                              MessageBox::withValue(tr("Do you want to delete client "), selectedClient.name,
+                                                    QStringLiteral("?"))))
         return;
     if (!mainWindow->dbManager->DeleteClient(selectedClient.clientid))
         return;

@@ -188,7 +188,9 @@ void UserDialog::on_DeleteUser_clicked()
         QMessageBox::warning(this, tr("Delete User Error"), tr("You have not yet selected user!"), QMessageBox::Ok);
         return;
     }
-    if (!MessageBox::askYesNo(this, tr("Delete User"), tr("Do you want to delete user ") + selectedUser.login + QStringLiteral("?")))
+    if (!MessageBox::askYesNo(this, tr("Delete User"),
+                              MessageBox::withValue(tr("Do you want to delete user "), selectedUser.login,
+                                                    QStringLiteral("?"))))
         return;
     if (!mainWindow->dbManager->DeleteUser(selectedUser.userid))
         return;

@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Client Name</source>
-        <translation>客户名称</translation>
+        <translation>客户姓名</translation>
     </message>
     <message>
         <source>Gender :</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>You have selected a client for modification, please use &quot;Update Client button&quot;!</source>
-        <translation>你已选择要修改的客户，请使用“更新客户”按钮！</translation>
+        <translation>您已选择要修改的客户，请使用“更新客户”按钮！</translation>
     </message>
     <message>
         <source>Client Name Error</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>You have not yet selected a client!</source>
-        <translation>你尚未选择客户！</translation>
+        <translation>您尚未选择客户！</translation>
     </message>
     <message>
         <source>Do you want to delete client </source>
-        <translation>是否删除客户 </translation>
+        <translation>是否删除客户“%1”？</translation>
     </message>
     <message>
         <source>Take Client Photo</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Import Picture</source>
-        <translation>导入图片</translation>
+        <translation>导入照片</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -292,11 +292,11 @@
     </message>
     <message>
         <source>Type in or select client name</source>
-        <translation>输入或选择客户名称</translation>
+        <translation>输入或选择客户姓名</translation>
     </message>
     <message>
         <source>Iris Samples</source>
-        <translation>虹膜样本</translation>
+        <translation>虹膜参考样本</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Client Name</source>
-        <translation>客户名称</translation>
+        <translation>客户姓名</translation>
     </message>
     <message>
         <source>No Client</source>
@@ -316,23 +316,23 @@
     </message>
     <message>
         <source>No Client Iris Image</source>
-        <translation>没有客户虹膜图片</translation>
+        <translation>没有客户虹膜照片</translation>
     </message>
     <message>
         <source>Please select client iris images before comparing!</source>
-        <translation>比较前请先选择客户的虹膜图片！</translation>
+        <translation>比较前请先选择客户的虹膜照片！</translation>
     </message>
     <message>
         <source>Please select client iris images before analysis!</source>
-        <translation>分析前请先选择客户的虹膜图片！</translation>
+        <translation>分析前请先选择客户的虹膜照片！</translation>
     </message>
     <message>
         <source>Delete image</source>
-        <translation>删除图片</translation>
+        <translation>删除照片</translation>
     </message>
     <message>
         <source>Do you want to delete image </source>
-        <translation>是否删除图片 </translation>
+        <translation>是否删除照片“%1”？</translation>
     </message>
     <message>
         <source>login failed</source>
@@ -340,11 +340,11 @@
     </message>
     <message>
         <source>You are login as administrator</source>
-        <translation>你已登录为系统管理员</translation>
+        <translation>您已以系统管理员身份登录</translation>
     </message>
     <message>
         <source>You are login as </source>
-        <translation>你已登录为 </translation>
+        <translation>您已以“%1”身份登录</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <source>Default User</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>default</translation>
     </message>
 </context>
 <context>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Select application language</source>
-        <translation>选择程序语言</translation>
+        <translation>选择界面语言</translation>
     </message>
     <message>
         <source>Name :</source>
@@ -494,7 +494,7 @@
     </message>
     <message>
         <source>You have selected a user for modification, please use &quot;Update User button&quot;!</source>
-        <translation>你已选择要修改的用户，请使用“更新用户”按钮！</translation>
+        <translation>您已选择要修改的用户，请使用“更新用户”按钮！</translation>
     </message>
     <message>
         <source>Login Name Error</source>
@@ -530,11 +530,11 @@
     </message>
     <message>
         <source>You have not yet selected user!</source>
-        <translation>你尚未选择用户！</translation>
+        <translation>您尚未选择用户！</translation>
     </message>
     <message>
         <source>Do you want to delete user </source>
-        <translation>是否删除用户 </translation>
+        <translation>是否删除用户“%1”？</translation>
     </message>
     <message>
         <source>Language</source>

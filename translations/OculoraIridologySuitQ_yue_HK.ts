@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="zh_TW">
+<TS version="2.1" language="zh_HK">
 <context>
     <name>ClientDialog</name>
     <message>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Client Name</source>
-        <translation>客戶名稱</translation>
+        <translation>客戶姓名</translation>
     </message>
     <message>
         <source>Gender :</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Do you want to delete client </source>
-        <translation>是否刪除客戶 </translation>
+        <translation>是否刪除客戶「%1」？</translation>
     </message>
     <message>
         <source>Take Client Photo</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Import Picture</source>
-        <translation>匯入圖片</translation>
+        <translation>匯入照片</translation>
     </message>
     <message>
         <source>Analysis</source>
@@ -292,11 +292,11 @@
     </message>
     <message>
         <source>Type in or select client name</source>
-        <translation>輸入或選擇客戶名稱</translation>
+        <translation>輸入或選擇客戶姓名</translation>
     </message>
     <message>
         <source>Iris Samples</source>
-        <translation>虹膜樣本</translation>
+        <translation>虹膜參考樣本</translation>
     </message>
     <message>
         <source>User Name</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Client Name</source>
-        <translation>客戶名稱</translation>
+        <translation>客戶姓名</translation>
     </message>
     <message>
         <source>No Client</source>
@@ -316,23 +316,23 @@
     </message>
     <message>
         <source>No Client Iris Image</source>
-        <translation>沒有客戶虹膜圖片</translation>
+        <translation>沒有客戶虹膜照片</translation>
     </message>
     <message>
         <source>Please select client iris images before comparing!</source>
-        <translation>比較前請先選擇客戶的虹膜圖片！</translation>
+        <translation>比較前請先選擇客戶的虹膜照片！</translation>
     </message>
     <message>
         <source>Please select client iris images before analysis!</source>
-        <translation>分析前請先選擇客戶的虹膜圖片！</translation>
+        <translation>分析前請先選擇客戶的虹膜照片！</translation>
     </message>
     <message>
         <source>Delete image</source>
-        <translation>刪除圖片</translation>
+        <translation>刪除照片</translation>
     </message>
     <message>
         <source>Do you want to delete image </source>
-        <translation>是否刪除圖片 </translation>
+        <translation>是否刪除照片「%1」？</translation>
     </message>
     <message>
         <source>login failed</source>
@@ -340,11 +340,11 @@
     </message>
     <message>
         <source>You are login as administrator</source>
-        <translation>你已登入為系統管理員</translation>
+        <translation>你已以系統管理員身分登入</translation>
     </message>
     <message>
         <source>You are login as </source>
-        <translation>你已登入為 </translation>
+        <translation>你已以「%1」身分登入</translation>
     </message>
 </context>
 <context>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>admin</source>
-        <translation type="unfinished"></translation>
+        <translation>admin</translation>
     </message>
     <message>
         <source>Default User</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>default</translation>
     </message>
 </context>
 <context>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Select application language</source>
-        <translation>選擇程式語言</translation>
+        <translation>選擇介面語言</translation>
     </message>
     <message>
         <source>Name :</source>
@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>Do you want to delete user </source>
-        <translation>是否刪除用戶 </translation>
+        <translation>是否刪除用戶「%1」？</translation>
     </message>
     <message>
         <source>Language</source>

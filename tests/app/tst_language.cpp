@@ -1,10 +1,12 @@
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
 #include <memory>
 
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "testsupport.h"
 
 // The language setting beside the program picks the interface translation and the knowledge-base rows.
@@ -66,6 +68,35 @@ private slots:
         QCOMPARE(window.goodSymptoms.item, 1);
         QCOMPARE(window.sixSymptoms.item, 6);
         QCOMPARE(window.twelveSymptoms.item, 14);
+    }
+
+    // Sentences that carry a name keep their English source texts; Chinese places the name where
+    // its word order wants it and closes with full-width punctuation.
+    void sentencesWithANameReadNaturally_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QString>("loginMessage");
+        QTest::addColumn<QString>("deleteQuestion");
+        QTest::newRow("English") << 0 << "You are login as default"
+                                 << QStringLiteral("Do you want to delete client 陳大文 %1?");
+        QTest::newRow("traditional") << 1 << QStringLiteral("你已以「default」身分登入")
+                                     << QStringLiteral("是否刪除客戶「陳大文 %1」？");
+        QTest::newRow("simplified") << 2 << QStringLiteral("您已以“default”身份登录")
+                                    << QStringLiteral("是否删除客户“陈大文 %1”？");
+    }
+    void sentencesWithANameReadNaturally()
+    {
+        QFETCH(int, setting);
+        QFETCH(QString, loginMessage);
+        QFETCH(QString, deleteQuestion);
+        TestHome::setSetting(QStringLiteral("Language/language"), setting);
+        MainWindow window;
+        QVERIFY(logIn(window, QStringLiteral("default")));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("SystemMessage"))->text(), loginMessage);
+        const QString name = setting == 2 ? QStringLiteral("陈大文 %1") : QStringLiteral("陳大文 %1");
+        QCOMPARE(MessageBox::withValue(QCoreApplication::translate("ClientDialog", "Do you want to delete client "), name,
+                                       QStringLiteral("?")),
+                 deleteQuestion);
     }
 
     void builtInAccountsAreNamedInTheLanguage()

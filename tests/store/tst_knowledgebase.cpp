@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -173,11 +174,9 @@ private slots:
             const QString lang = q.value(QStringLiteral("Language")).toString();
             const QString name = q.value(QStringLiteral("Name")).toString();
             QVERIFY2(!name.isEmpty(), qPrintable(lang));
-            const bool withAdvice = lang == QLatin1String("English") || lang.endsWith(QLatin1String("Chinese"));
-            for (int n = 1; n <= 3; ++n) {
-                if (n == 3 && !withAdvice)
-                    break;
-                // Twelve texts per language: one per colour class and sign, each its own.
+            for (int n = 1; n <= 4; ++n) {
+                // Every language fills all four texts; texts 1 to 3 are one per colour class and
+                // sign, each its own (text 4 is the caution and may repeat).
                 QSet<QString> seen;
                 for (const QString &col : findingColumns(n)) {
                     const QString text = q.value(col).toString();
@@ -185,7 +184,8 @@ private slots:
                     QVERIFY2(!text.contains(QLatin1Char('{')), qPrintable(lang + QLatin1Char(' ') + col + text));
                     seen.insert(text);
                 }
-                QVERIFY2(seen.size() == 12, qPrintable(QStringLiteral("%1 text %2 repeats").arg(lang).arg(n)));
+                if (n <= 3)
+                    QVERIFY2(seen.size() == 12, qPrintable(QStringLiteral("%1 text %2 repeats").arg(lang).arg(n)));
             }
             // The symptom texts name the zone.
             QVERIFY2(q.value(QStringLiteral("Color2Hole1")).toString().contains(name), qPrintable(lang));
@@ -203,6 +203,20 @@ private slots:
         QTest::newRow("male 58") << "Location58m" << "Testis";
         QTest::newRow("female 68") << "Location68f" << "Ovary";
         QTest::newRow("wreath") << "Location84" << "Autonomic Nerve Wreath";
+        // Nouns, complete, British spelling.
+        QTest::newRow("pylorus") << "Location81" << "Pylorus";
+        QTest::newRow("bronchi") << "Location15" << "Bronchi";
+        QTest::newRow("scapula") << "Location26" << "Scapula";
+        QTest::newRow("face") << "Location39" << "Face";
+        QTest::newRow("parathyroid") << "Location9" << "Parathyroid Glands";
+        QTest::newRow("pineal") << "Location10" << "Pineal Gland";
+        QTest::newRow("medulla") << "Location13" << "Medulla Oblongata";
+        QTest::newRow("sigmoid") << "Location74" << "Sigmoid Colon";
+        QTest::newRow("pharynx") << "Location43" << "Pharynx and Larynx";
+        QTest::newRow("anus") << "Location79" << "Anus and Rectum";
+        QTest::newRow("balance") << "Location78" << "Balance Centre";
+        QTest::newRow("caecum") << "Location7" << "Caecum";
+        QTest::newRow("oesophagus") << "Location27" << "Oesophagus";
     }
 
     void englishNamesFollowTheChart()
@@ -211,6 +225,157 @@ private slots:
         QFETCH(QString, name);
         QCOMPARE(values(QStringLiteral("SELECT Name FROM \"%1\" WHERE Language = 'English'").arg(table)),
                  QStringList{name});
+    }
+
+    void namesReadByNativeSpeakers_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Korean hip joint, not buttocks") << "Location61" << "Korean" << "고관절";
+        QTest::newRow("Malay vitality, not fitness") << "Location12" << "Malay" << "Daya hidup";
+        QTest::newRow("Persian hip joint, not pelvis") << "Location61" << "Persian" << "مفصل ران";
+        QTest::newRow("Polish glands in the plural") << "Location9" << "Polish" << "Przytarczyce";
+        QTest::newRow("Bulgarian mastoid process") << "Location44" << "Bulgarian" << "Мастоиден израстък";
+        QTest::newRow("Bulgarian pubic bone") << "Location66" << "Bulgarian" << "Срамна кост";
+        QTest::newRow("Spanish sigmoid colon") << "Location74" << "Spanish" << "Colon sigmoide";
+        QTest::newRow("traditional wreath") << "Location84" << "TraditionalChinese" << "自律神經環";
+        QTest::newRow("simplified wreath") << "Location84" << "SimplifiedChinese" << "自律神经环";
+        QTest::newRow("traditional lower jaw") << "Location31" << "TraditionalChinese" << "下頜";
+        QTest::newRow("traditional upper jaw") << "Location33" << "TraditionalChinese" << "上頜";
+    }
+
+    void namesReadByNativeSpeakers()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QCOMPARE(values(QStringLiteral("SELECT Name FROM \"%1\" WHERE Language = '%2'").arg(table, language)),
+                 QStringList{name});
+    }
+
+    // What a cautious reader checks in every zone, colour, pattern and language: the cautions are
+    // there, the patterns did not double a word around the zone name, nothing is left in English,
+    // and every language says as many sentences in each text as English does.
+    void everyFindingReadsSafelyInEveryLanguage()
+    {
+        const QRegularExpression doubledWord(QStringLiteral("\\b(\\w+)\\s+\\1\\b"),
+                                             QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpression doubledHan(QStringLiteral("(區|区|部位|區域|区域)\\1"));
+        const QRegularExpression quotes(QStringLiteral("[「」『』“”\"'«»„]"));
+        const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        const QRegularExpression englishWord(
+            QStringLiteral("\\b(the|and|of|with|may|should|doctor|sign|zone|your|this|unless|see)\\b"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        const QStringList latinScript{QStringLiteral("Czech"), QStringLiteral("Malay"), QStringLiteral("Polish"),
+                                      QStringLiteral("Portuguese"), QStringLiteral("Spanish")};
+        const QRegularExpression sentenceEnd(QStringLiteral("[.!?؟](\\s|$)|[。！？]"));
+
+        QStringList problems;
+        for (const QString &table : zoneTables()) {
+            QHash<QString, QHash<QString, QString>> texts; // column -> language -> text
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)));
+            while (q.next()) {
+                const QString lang = q.value(QStringLiteral("Language")).toString();
+                QStringList columns = findingColumns();
+                columns.prepend(QStringLiteral("Name"));
+                for (const QString &col : columns) {
+                    const QString text = q.value(col).toString();
+                    texts[col][lang] = text;
+                    const QString where = QStringLiteral("%1 %2 %3: ").arg(table, lang, col);
+                    if (text.trimmed().isEmpty())
+                        problems << where + QStringLiteral("empty");
+                    const QString unquoted = QString(text).remove(quotes);
+                    if (const auto m = doubledWord.match(unquoted); m.hasMatch())
+                        problems << where + QStringLiteral("doubled \"%1\"").arg(m.captured());
+                    if (const auto m = doubledHan.match(unquoted); m.hasMatch())
+                        problems << where + QStringLiteral("doubled \"%1\"").arg(m.captured());
+                    if (lang == QLatin1String("English"))
+                        continue;
+                    const QRegularExpression &english = latinScript.contains(lang) ? englishWord : latin;
+                    if (const auto m = english.match(text); m.hasMatch())
+                        problems << where + QStringLiteral("English \"%1\" in %2").arg(m.captured(), text);
+                }
+            }
+            for (const QString &col : findingColumns()) {
+                const int expected = int(texts[col][QStringLiteral("English")].count(sentenceEnd));
+                for (const QString &lang : zoneLanguages()) {
+                    const int count = int(texts[col][lang].count(sentenceEnd));
+                    if (count != expected)
+                        problems << QStringLiteral("%1 %2 %3: %4 sentences, English has %5: %6")
+                                        .arg(table, lang, col)
+                                        .arg(count)
+                                        .arg(expected)
+                                        .arg(texts[col][lang]);
+                }
+            }
+        }
+        for (const QString &p : problems.mid(0, 40))
+            qWarning().noquote() << p;
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems").arg(problems.size())));
+    }
+
+    // The English texts as the reference for the others: every finding carries the cautions.
+    void englishFindingsCarryTheCautions()
+    {
+        QSqlQuery q(db);
+        for (const QString &table : zoneTables()) {
+            QVERIFY(q.exec(QStringLiteral("SELECT * FROM \"%1\" WHERE Language = 'English'").arg(table)));
+            QVERIFY(q.next());
+            for (int c = 1; c <= 4; ++c)
+                for (const char *kind : {"Hole", "Lump", "Crack"}) {
+                    auto text = [&](int n) {
+                        return q.value(QStringLiteral("Color%1%2%3").arg(c).arg(QLatin1String(kind)).arg(n)).toString();
+                    };
+                    const QString where = QStringLiteral("%1 colour %2 %3").arg(table).arg(c).arg(QLatin1String(kind));
+                    QVERIFY2(text(1).startsWith(QLatin1String("In iridology, ")) && text(1).contains(QLatin1String(" may ")),
+                             qPrintable(where));
+                    QVERIFY2(text(3).contains(QLatin1String("where your doctor has advised otherwise")), qPrintable(where));
+                    QVERIFY2(text(4).contains(QLatin1String("not a diagnosis and not an illness by itself")),
+                             qPrintable(where));
+                    QVERIFY2(text(4).contains(QLatin1String("or before you change a treatment, see a doctor")),
+                             qPrintable(where));
+                    if (c == 1)
+                        QVERIFY2(text(4).contains(QLatin1String("no reason to wait")), qPrintable(where));
+                    if (qstrcmp(kind, "Lump") == 0)
+                        QVERIFY2(text(4).contains(QLatin1String("grows or darkens")), qPrintable(where));
+                }
+        }
+    }
+
+    void zoneSpecificPhrases_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("absent");
+        QTest::newRow("breast, for men too") << "Location53" << "Color1Hole2" << "breast" << "gynaecolog";
+        QTest::newRow("breast tissue") << "Location53" << "Color2Hole1" << "breast tissue" << "reproductive";
+        QTest::newRow("rib is no spine") << "Location54" << "Color2Hole1" << "ribs" << "spine";
+        QTest::newRow("pubis is bone") << "Location66" << "Color2Hole1" << "pelvis" << "reproductive";
+        QTest::newRow("pelvis is no limb") << "Location59f" << "Color2Hole1" << "pelvis" << "limbs";
+        QTest::newRow("prostate, urology") << "Location21m" << "Color1Hole2" << "urological" << "gynaecolog";
+        QTest::newRow("uterus, gynaecology") << "Location21f" << "Color1Hole2" << "gynaecological" << "urolog";
+        QTest::newRow("heart, warning signs") << "Location75" << "Color1Hole2" << "chest pain" << "";
+        QTest::newRow("heart, exercise agreed") << "Location75" << "Color1Hole3" << "your doctor agrees" << "";
+        QTest::newRow("kidney, water conditional") << "Location63" << "Color1Hole2" << "unless your doctor" << "";
+        QTest::newRow("eye") << "Location34" << "Color2Hole1" << "the eyes and vision" << "sense organs";
+        QTest::newRow("libido, no claim") << "Location42" << "Color2Hole1" << "the brain" << "sexual";
+    }
+
+    void zoneSpecificPhrases()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QString, present);
+        QFETCH(QString, absent);
+        const QString text =
+            values(QStringLiteral("SELECT %1 FROM \"%2\" WHERE Language = 'English'").arg(column, table)).value(0);
+        QVERIFY2(text.contains(present, Qt::CaseInsensitive), qPrintable(text));
+        if (!absent.isEmpty())
+            QVERIFY2(!text.contains(absent, Qt::CaseInsensitive), qPrintable(text));
     }
 
     void languagesTable()
@@ -395,7 +560,7 @@ private slots:
         auto m = openManager(dbPath);
         QCOMPARE(m->Location(QStringLiteral("Location1"), QStringLiteral("SimpleData1"), QStringLiteral("English")),
                  QString());
-        QCOMPARE(m->Location(QStringLiteral("Location1"), QStringLiteral("Color1Hole4"), QStringLiteral("Russian")),
+        QCOMPARE(m->Location(QStringLiteral("Location1"), QStringLiteral("SimpleData2"), QStringLiteral("Russian")),
                  QString());
     }
 

@@ -66,7 +66,7 @@ add_custom_command(
     OUTPUT ${KB_SAMPLE_OUTPUTS}
     COMMAND kbgen samples ${KB_SOURCE_DIR} ${OCULORA_RES_DIR}/Iris
     DEPENDS kbgen ${KB_PICTURES_FILE}
-    COMMENT "Rendering the reference iris photographs"
+    COMMENT "Drawing the reference iris pictures"
     VERBATIM)
 
 list(APPEND OCULORA_RESOURCES ${OCULORA_RES_DIR}/data/system.db ${KB_ORGAN_OUTPUTS} ${KB_SAMPLE_OUTPUTS})

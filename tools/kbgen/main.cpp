@@ -2,7 +2,7 @@
 //
 //   kbgen db <source dir> <system.db>       the SQLite knowledge base
 //   kbgen organ <source dir> <folder>       one zone chart picture per zone table
-//   kbgen samples <source dir> <folder>     the reference photographs (good/, six/, twelve/)
+//   kbgen samples <source dir> <folder>     the reference drawings (good/, six/, twelve/)
 //
 // Output depends on the sources only: no time stamps, fixed seeds, rows in a fixed order.
 
@@ -192,19 +192,16 @@ bool buildDatabase(KnowledgeSource &src, const QString &outPath)
                 const QString name = src.text(lang, QStringLiteral("name.") + z.table);
                 QHash<QString, QString> values{{QStringLiteral("zone"), name},
                                                {QStringLiteral("system"), phrase(src, lang, QStringLiteral("system"), z)},
-                                               {QStringLiteral("care"), phrase(src, lang, QStringLiteral("care"), z)}};
-                const QString advice = src.optionalText(lang, QStringLiteral("advice.") + z.system);
-                values.insert(QStringLiteral("advice"), advice);
+                                               {QStringLiteral("care"), phrase(src, lang, QStringLiteral("care"), z)},
+                                               {QStringLiteral("advice"), phrase(src, lang, QStringLiteral("advice"), z)}};
                 QVariantList v{lang, name, z.picture};
                 for (int c = 1; c <= 4; ++c)
                     for (const char *s : kSigns) {
                         const QString suffix = QStringLiteral(".c%1.%2").arg(c).arg(QLatin1String(s));
-                        v << fill(src.text(lang, QStringLiteral("text1") + suffix), values)
-                          << fill(src.text(lang, QStringLiteral("text2") + suffix), values);
-                        for (int n = 3; n <= 4; ++n) {
-                            const QString pattern = src.optionalText(lang, QStringLiteral("text%1").arg(n) + suffix);
-                            v << (pattern.isEmpty() ? QString() : fill(pattern, values));
-                        }
+                        // All four texts are required: the cautions in texts 3 and 4 reach readers of
+                        // every language, not only those of the languages written first.
+                        for (int n = 1; n <= 4; ++n)
+                            v << fill(src.text(lang, QStringLiteral("text%1").arg(n) + suffix), values);
                     }
                 v << QVariant(QMetaType::fromType<QString>()) << QVariant(QMetaType::fromType<QString>());
                 ok = ok && insertRow(db, z.table, cols, v);
