@@ -10,9 +10,13 @@
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
-#include <opencv2/core.hpp>
-
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "filestore.h"
 #include "picturefit.h"
@@ -92,6 +96,32 @@ QImage fromYuv422Planes(const std::array<const uchar *, 3> &planes, const std::a
     return image.width() == width ? image : image.copy(0, 0, width, height);
 }
 
+namespace {
+
+// Adds `value` (-255..255) to bytes 0..2 of every 4-byte pixel with saturation, byte 3 unchanged.
+void addToColours(const uchar *from, uchar *to, int bytes, int value)
+{
+    const uchar amount = uchar(std::abs(value));
+    const bool raise = value >= 0;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i step = _mm_set1_epi32(int(quint32(amount) * 0x010101u));
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i),
+                         raise ? _mm_adds_epu8(pixels, step) : _mm_subs_epu8(pixels, step));
+    }
+#endif
+    for (; i < bytes; ++i) {
+        if ((i & 3) == 3)
+            to[i] = from[i];
+        else
+            to[i] = uchar(std::clamp(int(from[i]) + value, 0, 255));
+    }
+}
+
+} // namespace
+
 bool isFrameFormat(QImage::Format format)
 {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
@@ -126,16 +156,16 @@ QImage brightness(const QImage &input, int value, QImage reuse)
     result.setDotsPerMeterY(image.dotsPerMeterY());
     result.setOffset(image.offset());
 
-    const cv::Mat source(image.height(), image.width(), CV_8UC4, const_cast<uchar *>(image.constBits()),
-                         size_t(image.bytesPerLine()));
-    cv::Mat target(result.height(), result.width(), CV_8UC4, result.bits(), size_t(result.bytesPerLine()));
+    const int lineBytes = image.width() * 4;
     if (value < -255 || value > 255) {
-        source.copyTo(target);
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(result.scanLine(y), image.constScanLine(y), size_t(lineBytes));
         return result;
     }
     // One saturating pass that reads the frame and writes the copy: bytes 0..2 are blue, green
-    // and red, byte 3 is alpha and gets 0 added.
-    cv::add(source, cv::Scalar(value, value, value, 0), target);
+    // and red, byte 3 is alpha and gets nothing added.
+    for (int y = 0; y < image.height(); ++y)
+        addToColours(image.constScanLine(y), result.scanLine(y), lineBytes, value);
     return result;
 }
 
