@@ -25,11 +25,6 @@ namespace CameraImage {
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("CameraImage", source);
-}
-
 void releaseMappedFrame(void *info)
 {
     auto *frame = static_cast<QVideoFrame *>(info);
@@ -221,10 +216,10 @@ bool saveJpeg(const QImage &picture, const QString &path, bool replace, QString 
         return false;
     };
     if (picture.isNull())
-        return fail(text("There is no picture from the camera yet."));
+        return fail(QCoreApplication::translate("CameraImage", "There is no picture from the camera yet."));
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir())
-        return fail(text("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder)));
+        return fail(QCoreApplication::translate("CameraImage", "The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder)));
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
