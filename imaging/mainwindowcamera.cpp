@@ -210,8 +210,6 @@ void MainWindow::ShowCaptureView(bool show, const QString &title)
 {
     captureView->SetTitle(title);
     captureView->setVisible(show);
-    if (show)
-        captureView->raise();
 }
 
 void MainWindow::hideCaptureView()
