@@ -84,6 +84,8 @@ public:
     IdList systemList() const { return system; }
     // The devices added with addDevice and not removed since.
     IdList watchList() const { return watched; }
+    // The 250 ms poll timer; it lives in the monitor's own thread.
+    const QTimer *pollingTimer() const { return pollTimer; }
 
     // What the hot-plug callback does with one notification (libusb's event number); returns
     // what the callback returns to libusb (0 keeps it registered).

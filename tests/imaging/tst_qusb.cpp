@@ -1,6 +1,8 @@
 #include <QMetaType>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <libusb.h>
 
@@ -143,6 +145,19 @@ private slots:
         QCOMPARE(usb.watchList(), (QUsb::IdList{camera, hub}));
         usb.removeDevice(QUsb::Id(0x0278, 0x0979, 255, 255));
         QCOMPARE(usb.watchList(), QUsb::IdList{hub});
+    }
+
+    void ticksComeFromItsOwnThreadToTheOwner()
+    {
+        QUsb usb;
+        const QTimer *timer = usb.pollingTimer();
+        QCOMPARE(timer->interval(), 250);
+        QVERIFY(!timer->isSingleShot());
+        QVERIFY(timer->thread() != usb.thread());
+        QThread *ranOn = nullptr;
+        connect(timer, &QTimer::timeout, &usb, [&] { ranOn = QThread::currentThread(); });
+        QTRY_VERIFY(ranOn);
+        QCOMPARE(ranOn, usb.thread());
     }
 
     void stopsCleanly()
