@@ -267,7 +267,9 @@ void MainWindow::takeImage()
         return;
     }
 
-    // The live frame itself stays as it is: enlarging it in place would enlarge the enlargement
+    currentFrame.setDotsPerMeterX(CameraImage::photoDotsPerMeter);
+    currentFrame.setDotsPerMeterY(CameraImage::photoDotsPerMeter);
+    // The live frame itself is not enlarged: enlarging it in place would enlarge the enlargement
     // at every further capture of a frozen picture.
     QImage picture = upscaleActive && upscaleIndex >= 0 && upscaleIndex < upscaleFactors.size()
                          ? CameraImage::upScaled(currentFrame, upscaleFactors.at(upscaleIndex))

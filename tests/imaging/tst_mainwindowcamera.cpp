@@ -303,6 +303,7 @@ private slots:
                  QSize(3600, 2700));
         // The live frame is not enlarged in place.
         QCOMPARE(window->currentFrame.size(), QSize(640, 480));
+        QCOMPARE(window->currentFrame.dotsPerMeterX(), 11811);
     }
 
     void nothingSavedOnOtherPages_data()
