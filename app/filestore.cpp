@@ -34,6 +34,11 @@ QString reportFolderPath(const QString &dataRoot, int clientid)
     return clientFolderPath(dataRoot, clientid) + QStringLiteral("/report");
 }
 
+QString clientPhotoName(int clientid, const QString &suffix)
+{
+    return QStringLiteral("%1.").arg(clientid, 6, 10, QLatin1Char('0')) + suffix;
+}
+
 QString timeStamp(const QDateTime &when)
 {
     return when.toString(QStringLiteral("yyyyMMddHHmmss"));

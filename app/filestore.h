@@ -14,6 +14,8 @@ QString clientFolderName(int clientid);
 QString clientFolderPath(const QString &dataRoot, int clientid);
 QString irisFolderPath(const QString &dataRoot, int clientid);
 QString reportFolderPath(const QString &dataRoot, int clientid);
+// The client's photograph named after the client: id padded to six digits + "." + suffix.
+QString clientPhotoName(int clientid, const QString &suffix);
 
 // Local date and time as "yyyyMMddHHmmss".
 QString timeStamp(const QDateTime &when);

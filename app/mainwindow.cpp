@@ -51,6 +51,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     connect(&usb, &QUsb::deviceInserted, this, &MainWindow::onDevInserted);
     connect(&usb, &QUsb::deviceRemoved, this, &MainWindow::onDevRemoved);
     connect(&deviceTimer, &QTimer::timeout, this, &MainWindow::checkDeviceList);
+    // A video input that appears or vanishes is looked at at once, not only on the timer's ticks.
+    mediaDevices = new QMediaDevices(this);
+    connect(mediaDevices, &QMediaDevices::videoInputsChanged, this, &MainWindow::checkDeviceList);
 
     documentsPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 

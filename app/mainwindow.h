@@ -64,6 +64,8 @@ public:
 
     void EnableButton(bool enable);
     void ShowCaptureView(bool show, const QString &title);
+    bool ConnectCamera(const QCameraDevice &device);
+    bool InitCamera(const QCameraDevice &device);
     void CenterWindow();
 
     // Folder of a client below the data root: "[" + id padded to six digits + "]".

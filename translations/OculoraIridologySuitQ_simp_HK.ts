@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CameraImage</name>
+    <message>
+        <source>There is no picture from the camera yet.</source>
+        <translation>相机尚无画面。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>文件夹 %1 不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureView</name>
+    <message>
+        <source>Capture</source>
+        <translation>拍摄</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Capture View</source>
+        <translation>拍摄画面</translation>
+    </message>
+    <message>
+        <source>Capture Image</source>
+        <translation>拍摄照片</translation>
+    </message>
+    <message>
+        <source>Hide Capture</source>
+        <translation>隐藏拍摄画面</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Click to capture</source>
+        <translation>点击拍摄</translation>
+    </message>
+</context>
+<context>
     <name>ClientDialog</name>
     <message>
         <source>Form</source>
@@ -345,6 +395,18 @@
     <message>
         <source>You are login as </source>
         <translation>您已以“%1”身份登录</translation>
+    </message>
+    <message>
+        <source>Oculora Camera</source>
+        <translation>Oculora 相机</translation>
+    </message>
+    <message>
+        <source>Image Capture Error</source>
+        <translation>拍摄照片错误</translation>
+    </message>
+    <message>
+        <source>Camera Error</source>
+        <translation>相机错误</translation>
     </message>
 </context>
 <context>

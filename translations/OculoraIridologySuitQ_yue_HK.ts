@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_HK">
 <context>
+    <name>CameraImage</name>
+    <message>
+        <source>There is no picture from the camera yet.</source>
+        <translation>相機仍未有畫面。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>資料夾 %1 不存在。</translation>
+    </message>
+</context>
+<context>
+    <name>CaptureView</name>
+    <message>
+        <source>Capture</source>
+        <translation>拍攝</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Capture View</source>
+        <translation>拍攝畫面</translation>
+    </message>
+    <message>
+        <source>Capture Image</source>
+        <translation>拍攝照片</translation>
+    </message>
+    <message>
+        <source>Hide Capture</source>
+        <translation>隱藏拍攝畫面</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Click to capture</source>
+        <translation>按一下拍攝</translation>
+    </message>
+</context>
+<context>
     <name>ClientDialog</name>
     <message>
         <source>Form</source>
@@ -345,6 +395,18 @@
     <message>
         <source>You are login as </source>
         <translation>你已以「%1」身分登入</translation>
+    </message>
+    <message>
+        <source>Oculora Camera</source>
+        <translation>Oculora 相機</translation>
+    </message>
+    <message>
+        <source>Image Capture Error</source>
+        <translation>拍攝照片錯誤</translation>
+    </message>
+    <message>
+        <source>Camera Error</source>
+        <translation>相機錯誤</translation>
     </message>
 </context>
 <context>
