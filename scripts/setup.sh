@@ -9,6 +9,7 @@ packages=(
     libqt6sql6-sqlite qt6-translations-l10n libgl-dev
     libopencv-dev libusb-1.0-0-dev libhidapi-dev libssl-dev
     fonts-noto-cjk
+    poppler-utils
 )
 if [ "${1:-}" = "--run" ]; then
     # Real USB cameras are reached through GStreamer's v4l2 element.
