@@ -9,6 +9,7 @@ packages=(
     libqt6sql6-sqlite qt6-translations-l10n libgl-dev
     libopencv-dev libusb-1.0-0-dev libhidapi-dev libssl-dev
     fonts-noto-cjk
+    # The tests read exported PDFs with pdftotext.
     poppler-utils
 )
 if [ "${1:-}" = "--run" ]; then
