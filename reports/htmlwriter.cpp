@@ -49,8 +49,10 @@ HtmlWriter::HtmlWriter(const QString &reportPath, const clientReportDataStruct &
 
 HtmlWriter::~HtmlWriter()
 {
-    if (file.isOpen())
+    if (file.isOpen()) {
+        flushPending();
         file.close();
+    }
 }
 
 void HtmlWriter::fail(const QString &reason)
@@ -63,15 +65,25 @@ void HtmlWriter::fail(const QString &reason)
 
 void HtmlWriter::write(const QString &markup)
 {
-    const QByteArray bytes = markup.toUtf8();
-    if (file.write(bytes) != bytes.size())
-        fail(file.errorString());
+    pending += markup;
+    if (pending.size() >= flushThreshold)
+        flushPending();
 }
 
 void HtmlWriter::write(const char *markup)
 {
-    const qint64 size = qint64(qstrlen(markup));
-    if (file.write(markup, size) != size)
+    pending += QLatin1String(markup);
+    if (pending.size() >= flushThreshold)
+        flushPending();
+}
+
+void HtmlWriter::flushPending()
+{
+    // The document is collected as text and converted to UTF-8 in large pieces: one conversion and
+    // one write per piece costs a fraction of one per fragment.
+    const QByteArray bytes = pending.toUtf8();
+    pending.clear();
+    if (file.write(bytes) != bytes.size())
         fail(file.errorString());
 }
 
@@ -172,15 +184,15 @@ void HtmlWriter::writeIris(const QList<resultIrisStruct> &first, const QList<res
 
 void HtmlWriter::writeFindings(const QList<resultIrisStruct> &findings)
 {
-    // The labels are looked up once per list, not once per finding.
-    const QString item = tr("Item : ");
-    const QString location = tr("Location : ");
-    const QString pattern = tr("Pattern : ");
-    const QString colour = tr("Colour : ");
-    const QString symptom = tr("Symptom : ");
-    const QString precautions = tr("Precautions : ");
-    const QString healthAdvice = tr("Health advice : ");
-    const QString furtherAdvice = tr("Further advice : ");
+    // The labels are looked up and escaped once per list, not once per finding.
+    const QString item = text(tr("Item : "));
+    const QString location = text(tr("Location : "));
+    const QString pattern = text(tr("Pattern : "));
+    const QString colour = text(tr("Colour : "));
+    const QString symptom = text(tr("Symptom : "));
+    const QString precautions = text(tr("Precautions : "));
+    const QString healthAdvice = text(tr("Health advice : "));
+    const QString furtherAdvice = text(tr("Further advice : "));
     const QLatin1String nextRow("</td>\n</tr>\n<tr>\n<td>\n");
     const QLatin1String listOpen("\n<ul>\n<li>\n");
     const QLatin1String listClose("\n</li>\n</ul>\n");
@@ -188,23 +200,21 @@ void HtmlWriter::writeFindings(const QList<resultIrisStruct> &findings)
     int number = 0;
     for (const resultIrisStruct &finding : findings) {
         ++number;
-        QString block;
-        block.reserve(1024 + finding.symptom.size() + finding.precautions.size() + finding.healthAdvice.size()
-                      + finding.furtherAdvice.size());
-        block += QLatin1String("<tr>\n<td>\n") + text(item) + QString::number(number) + QLatin1Char('\n');
-        block += nextRow;
-        block += text(location) + text(finding.location) + QLatin1String("<br>\n") + text(pattern) + text(finding.pattern)
-                 + QLatin1String("<br>\n") + text(colour) + text(finding.colour) + QLatin1Char('\n');
-        block += nextRow;
-        block += text(symptom) + listOpen + text(finding.symptom) + listClose;
-        block += nextRow;
-        block += text(precautions) + listOpen + text(finding.precautions) + listClose;
-        block += nextRow;
-        block += text(healthAdvice) + listOpen + text(finding.healthAdvice) + listClose;
-        block += nextRow;
-        block += text(furtherAdvice) + listOpen + text(finding.furtherAdvice) + listClose;
-        block += QLatin1String("</td>\n</tr>\n");
-        write(block);
+        pending += QLatin1String("<tr>\n<td>\n") + item + QString::number(number) + QLatin1Char('\n');
+        pending += nextRow;
+        pending += location + text(finding.location) + QLatin1String("<br>\n") + pattern + text(finding.pattern)
+                   + QLatin1String("<br>\n") + colour + text(finding.colour) + QLatin1Char('\n');
+        pending += nextRow;
+        pending += symptom + listOpen + text(finding.symptom) + listClose;
+        pending += nextRow;
+        pending += precautions + listOpen + text(finding.precautions) + listClose;
+        pending += nextRow;
+        pending += healthAdvice + listOpen + text(finding.healthAdvice) + listClose;
+        pending += nextRow;
+        pending += furtherAdvice + listOpen + text(finding.furtherAdvice) + listClose;
+        pending += QLatin1String("</td>\n</tr>\n");
+        if (pending.size() >= flushThreshold)
+            flushPending();
     }
 }
 
@@ -213,6 +223,7 @@ void HtmlWriter::writeEnd()
     if (!file.isOpen())
         return;
     write("</td>\n</tr>\n</tbody>\n</table>\n</body>\n</html>\n");
+    flushPending();
     // The report counts as written only once it is on the disk, not in a cache a power cut can lose.
     if (!file.flush())
         fail(file.errorString());

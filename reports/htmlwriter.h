@@ -43,11 +43,14 @@ public:
 private:
     void write(const QString &markup);
     void write(const char *markup);
+    void flushPending();
     void writeIrisLabel(const QString &label, const QString &irisPath, bool otherPresent);
     void writeIrisPicture(const QString &irisPath, bool otherPresent);
     void writeFindings(const QList<resultIrisStruct> &findings);
     void fail(const QString &reason);
 
+    static constexpr qsizetype flushThreshold = 256 * 1024;
+    QString pending;
     bool hasFailed = false;
     QString error;
 };

@@ -101,25 +101,36 @@ bool ReportDialog::LoadReport()
     }
     const QString content = QString::fromUtf8(bytes);
 
+    // The report is parsed and sized in a document of its own and handed to the editor when ready:
+    // done inside the editor's document, every step would lay the whole report out again.
     QTextEdit *editor = ui->ReportTextEdit;
-    QTextDocument *document = editor->document();
-    // Loading, with its font size, is not an edit: Undo must not take the report apart again.
+    auto *document = new QTextDocument(editor);
+    document->setDefaultFont(editor->font());
+    // Loading, with its font size, is not an edit: Undo starts from the report as loaded.
     document->setUndoRedoEnabled(false);
     // The report names its pictures relative to its own folder (the client's report folder).
     document->setBaseUrl(QUrl::fromLocalFile(QFileInfo(currentFile).absolutePath() + QLatin1Char('/')));
     if (Qt::mightBeRichText(content))
-        editor->setHtml(content);
+        document->setHtml(content);
     else
-        editor->setPlainText(content);
+        document->setPlainText(content);
 
     QTextCursor cursor(document);
     cursor.select(QTextCursor::Document);
     QTextCharFormat format;
     format.setFontPointSize(12);
     cursor.mergeCharFormat(format);
-    fontSize = defaultFontSize = int(cursor.charFormat().fontPointSize() > 0 ? cursor.charFormat().fontPointSize() : 12);
+    const qreal size = cursor.charFormat().fontPointSize();
+    fontSize = defaultFontSize = size > 0 ? qRound(size) : 12;
     document->setUndoRedoEnabled(true);
     document->setModified(false);
+
+    // The editor deletes the document it made itself; those made here are deleted here.
+    QTextDocument *previous = editor->document();
+    const bool previousIsOurs = previous->parent() == editor;
+    editor->setDocument(document);
+    if (previousIsOurs)
+        delete previous;
     editor->moveCursor(QTextCursor::Start);
     return true;
 }
@@ -223,7 +234,11 @@ void ReportDialog::on_PrintPDF_clicked()
     const QString target = QFileDialog::getSaveFileName(nullptr, tr("Save to PDF"), proposed);
     if (target.isEmpty())
         return;
+    exportPdf(target);
+}
 
+bool ReportDialog::exportPdf(const QString &target)
+{
     // The PDF is printed beside its target and moved there only when complete, so a failure
     // never leaves half a PDF, nor destroys the file the person chose to replace.
     const QString temporary = FileStore::temporaryNameFor(target);
@@ -231,7 +246,7 @@ void ReportDialog::on_PrintPDF_clicked()
         QFile probe(temporary);
         if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             warn(tr("Warning"), tr("Cannot save file: ") + probe.errorString());
-            return;
+            return false;
         }
     }
     QPrinter printer(QPrinter::ScreenResolution);
@@ -243,12 +258,18 @@ void ReportDialog::on_PrintPDF_clicked()
     document->print(&printer);
 
     const bool printed = printer.printerState() != QPrinter::Error && QFileInfo(temporary).size() > 0;
-    if (!printed || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        const QString reason = printed ? QString::fromLocal8Bit(std::strerror(errno))
+    int moveError = 0;
+    // rename() replaces a file the person chose to overwrite in one step.
+    if (printed && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
+        moveError = errno;
+    if (!printed || moveError != 0) {
+        const QString reason = printed ? QString::fromLocal8Bit(std::strerror(moveError))
                                        : tr("The PDF could not be written.");
         QFile::remove(temporary);
         warn(tr("Warning"), tr("Cannot save file: ") + reason);
+        return false;
     }
+    return true;
 }
 
 void ReportDialog::on_PrinDocument_clicked()

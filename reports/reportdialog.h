@@ -28,12 +28,16 @@ public:
     // Shows `currentFile` in the editor; false (after a warning) when it could not be read.
     bool LoadReport();
 
+    // Prints the shown report into the PDF file `target` (A4, no page margins, a 10 mm document
+    // margin); false, after a warning, when the file could not be written.
+    bool exportPdf(const QString &target);
+
     // The warning shown when a finished analysis could not be written as a report.
     static void warnReportNotWritten(QWidget *parent, const QString &reason);
 
-    // Reports larger than this are not shown: laying out tens of megabytes of rich text would
-    // freeze the page for minutes, and no generated or edited report comes near it.
-    static constexpr qint64 largestShownReport = 4 * 1024 * 1024;
+    // Reports larger than this are not shown: laying out megabytes of report tables freezes the
+    // page for minutes (a report with 100 findings per eye is 150 kB and takes about a second).
+    static constexpr qint64 largestShownReport = 2 * 1024 * 1024;
     // 10 mm in points, the document margin of printed and exported reports.
     static constexpr qreal printMargin = 28.346456692913;
 
