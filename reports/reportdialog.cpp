@@ -108,8 +108,12 @@ bool ReportDialog::LoadReport()
     document->setDefaultFont(editor->font());
     // Loading, with its font size, is not an edit: Undo starts from the report as loaded.
     document->setUndoRedoEnabled(false);
-    // The report names its pictures relative to its own folder (the client's report folder).
-    document->setBaseUrl(QUrl::fromLocalFile(QFileInfo(currentFile).absolutePath() + QLatin1Char('/')));
+    // The report names its pictures relative to its own folder (the client's report folder). The
+    // copy that printing makes of a document keeps its URL but not its base address, so both are
+    // set, or printed and exported reports would lose every picture.
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(currentFile).absolutePath() + QLatin1Char('/'));
+    document->setBaseUrl(folder);
+    document->setMetaInformation(QTextDocument::DocumentUrl, folder.toString());
     if (Qt::mightBeRichText(content))
         document->setHtml(content);
     else

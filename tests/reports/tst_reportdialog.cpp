@@ -536,6 +536,21 @@ private slots:
         info.start(QStandardPaths::findExecutable("pdfinfo"), {target});
         QVERIFY(info.waitForFinished(60000));
         QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains("(A4)"));
+
+        // Logo, client picture and both iris photographs are in the PDF, not placeholders.
+        QProcess images;
+        images.start(QStandardPaths::findExecutable("pdfimages"), {"-list", target});
+        QVERIFY(images.waitForFinished(60000));
+        const QStringList rows = QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QStringList sizes; // width x height of each picture, from the listing's columns
+        for (const QString &row : rows.mid(2)) {
+            const QStringList columns = row.simplified().split(' ');
+            if (columns.value(2) == "image")
+                sizes << columns.value(3) + "x" + columns.value(4);
+        }
+        QVERIFY2(sizes.contains("320x240"), qPrintable(rows.join('\n')));
+        QVERIFY2(sizes.count("320x240") >= 2, qPrintable(rows.join('\n')));
+        QVERIFY2(sizes.size() >= 4, qPrintable(rows.join('\n')));
     }
 
     void pdfIntoAFolderThatCannotBeWritten()
