@@ -331,6 +331,9 @@ private slots:
         QCOMPARE(answerer->last().icon, QMessageBox::Information);
         QCOMPARE(read(FileStore::reportBackupPath(reportPath(first))), generated);
         QVERIFY(read(reportPath(first)).contains("First edit. "));
+        // The saved report still names its pictures relative to its folder, and they still show.
+        QVERIFY(read(reportPath(first)).contains("src=\"../iris/R20260304050000.jpg\""));
+        QVERIFY(!editor()->document()->resource(QTextDocument::ImageResource, QUrl("../iris/R20260304050000.jpg")).isNull());
         QCOMPARE(page()->fontSize, 12);
         QCOMPARE(editor()->textCursor().position(), 0);
         QVERIFY(editor()->toPlainText().startsWith("First edit. "));
