@@ -7,7 +7,9 @@
 #include <QTextDocument>
 #include <QTranslator>
 
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "filestore.h"
@@ -204,6 +206,23 @@ private slots:
         QVERIFY(!result.written);
         QCOMPARE(result.error, QString("The client's report folder %1 is missing.").arg(reportFolder()));
         QVERIFY(!QFileInfo::exists(reportFolder()));
+    }
+
+    // A disk that fills up while the report is written: nothing is published, nothing is left.
+    void diskFullWhileWriting()
+    {
+        // A file size limit makes writes past it fail as they would on a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit small = previous;
+        small.rlim_cur = 2000;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const ReportGenerator::Result result = generate(client(), {finding("a"), finding("b")}, {finding("c")}, when);
+        ::setrlimit(RLIMIT_FSIZE, &previous);
+        QVERIFY(!result.written);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(folderEntries(), QStringList());
     }
 
     void readOnlyReportFolder()
