@@ -14,7 +14,12 @@ const char *const findingsTableOpen = "<table width=\"100%\" border=\"1\" cellsp
 // Text from the records, escaped for element content and for double-quoted attribute values.
 QString text(const QString &value)
 {
-    return value.toHtmlEscaped();
+    // Most texts hold nothing to escape; they are shared as they are instead of copied.
+    for (const QChar c : value) {
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"'))
+            return value.toHtmlEscaped();
+    }
+    return value;
 }
 
 // A relative picture reference for a src attribute. A file name may hold characters that a URL

@@ -132,6 +132,30 @@ int main(int argc, char **argv)
         safeWrite << elapsedMs(timer);
     }
 
+    // The same two on a memory file system, where reaching the disk costs nothing: what is left is
+    // the work of generating the report itself.
+    QList<double> generateInMemory, plainWriteInMemory;
+    QTemporaryDir memory(QStringLiteral("/dev/shm/bench_reports-XXXXXX"));
+    const bool haveMemory = memory.isValid();
+    if (haveMemory) {
+        const QString memoryRoot = memory.path();
+        QDir(memoryRoot).mkpath(FileStore::clientFolderName(client.clientid) + QStringLiteral("/report"));
+        for (int run = 0; run < runs; ++run) {
+            when = when.addSecs(1);
+            QElapsedTimer timer;
+            timer.start();
+            ReportGenerator::generate(memoryRoot, client, 40, right, left, rightFindings, leftFindings, when);
+            generateInMemory << elapsedMs(timer);
+
+            QFile file(memoryRoot + QStringLiteral("/plain%1.html").arg(run));
+            timer.start();
+            file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+            file.write(bytes);
+            file.close();
+            plainWriteInMemory << elapsedMs(timer);
+        }
+    }
+
     // Loading into the report page, against the rich-text engine's parse alone.
     ReportDialog *page = window.reportDialog;
     window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->setCurrentWidget(page);
@@ -182,6 +206,10 @@ int main(int argc, char **argv)
         << "  (ratio " << median(generate) / median(plainWriteSynced) << ")\n";
     out << "  the same bytes through FileStore::writeNewFile (beside, fsync, publish), median ms: "
         << median(safeWrite) << "  (ratio " << median(generate) / median(safeWrite) << ")\n";
+    if (haveMemory)
+        out << "on /dev/shm: generation median ms: " << median(generateInMemory) << ", one QFile write: "
+            << median(plainWriteInMemory) << "  (ratio " << median(generateInMemory) / median(plainWriteInMemory)
+            << ")\n";
     out << "loading into the report page (read, setHtml, 12 pt, cursor) median ms: " << median(load) << "\n";
     out << "  QTextDocument::setHtml of the same text alone, median ms: " << median(setHtml)
         << "  (ratio " << median(load) / median(setHtml) << ")\n";
