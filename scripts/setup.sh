@@ -10,6 +10,8 @@ packages=(
     libopencv-dev libusb-1.0-0-dev libhidapi-dev libssl-dev
     fonts-noto-cjk
     desktop-file-utils appstream dpkg-dev file
+    # The tests read exported PDFs with pdftotext.
+    poppler-utils
 )
 if [ "${1:-}" = "--run" ]; then
     # Real USB cameras are reached through GStreamer's v4l2 element.

@@ -239,6 +239,56 @@
     </message>
 </context>
 <context>
+    <name>FileStore</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HtmlWriter</name>
+    <message>
+        <source>Right Iris File : </source>
+        <translation>右眼虹膜照片：</translation>
+    </message>
+    <message>
+        <source>Left Iris File : </source>
+        <translation>左眼虹膜照片：</translation>
+    </message>
+    <message>
+        <source>Item : </source>
+        <translation>项目：</translation>
+    </message>
+    <message>
+        <source>Location : </source>
+        <translation>区域：</translation>
+    </message>
+    <message>
+        <source>Pattern : </source>
+        <translation>征象类型：</translation>
+    </message>
+    <message>
+        <source>Colour : </source>
+        <translation>颜色：</translation>
+    </message>
+    <message>
+        <source>Symptom : </source>
+        <translation>症状：</translation>
+    </message>
+    <message>
+        <source>Precautions : </source>
+        <translation>注意事项：</translation>
+    </message>
+    <message>
+        <source>Health advice : </source>
+        <translation>健康建议：</translation>
+    </message>
+    <message>
+        <source>Further advice : </source>
+        <translation>其他建议：</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Oculora Iridology Suit</source>
@@ -426,6 +476,234 @@
     <message>
         <source>default</source>
         <translation>default</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Edit Tools</source>
+        <translation>编辑工具</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>缩小字体</translation>
+    </message>
+    <message>
+        <source>A-</source>
+        <translation>A-</translation>
+    </message>
+    <message>
+        <source>Reset To Default Font Size</source>
+        <translation>恢复默认字体大小</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>放大字体</translation>
+    </message>
+    <message>
+        <source>A+</source>
+        <translation>A+</translation>
+    </message>
+    <message>
+        <source>Reload Document</source>
+        <translation>重新载入报告</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新载入</translation>
+    </message>
+    <message>
+        <source>Lock / Unlock Document For Editing</source>
+        <translation>锁定／解锁报告以便编辑</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Undo Last Edit</source>
+        <translation>撤销上一次编辑</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo Last Edit</source>
+        <translation>重做上一次编辑</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Save Document</source>
+        <translation>保存报告</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save File As Different Name</source>
+        <translation>以其他名称保存文件</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Delect Document</source>
+        <translation>删除报告</translation>
+    </message>
+    <message>
+        <source>Delect</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Print Tools</source>
+        <translation>打印工具</translation>
+    </message>
+    <message>
+        <source>Output PDF File</source>
+        <translation>输出 PDF 文件</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>打印报告</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Cannot open file: </source>
+        <translation>无法打开文件：</translation>
+    </message>
+    <message>
+        <source>The file holds %1 MB, too much to show as a report.</source>
+        <translation>文件有 %1 MB，太大，无法显示为报告。</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>报告已保存</translation>
+    </message>
+    <message>
+        <source>Report was saved!</source>
+        <translation>报告已保存！</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Delete report</source>
+        <translation>删除报告</translation>
+    </message>
+    <message>
+        <source>Do you want to delete report </source>
+        <translation>您是否要删除报告 </translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>保存为 PDF</translation>
+    </message>
+    <message>
+        <source>Cannot save file: </source>
+        <translation>无法保存文件：</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>无法写入 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>未选择文件</translation>
+    </message>
+    <message>
+        <source>Please select a report!</source>
+        <translation>请选择报告！</translation>
+    </message>
+</context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Iridology Analysis</source>
+        <translation>虹膜分析</translation>
+    </message>
+    <message>
+        <source>Client : </source>
+        <translation>客户：</translation>
+    </message>
+    <message>
+        <source>Reference : </source>
+        <translation>编号：</translation>
+    </message>
+    <message>
+        <source>Gender : </source>
+        <translation>性别：</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Age : </source>
+        <translation>年龄：</translation>
+    </message>
+    <message>
+        <source>Notice : This is not a medical report! It is for your reference only!</source>
+        <translation>注意：这不是医疗报告！仅供您参考！</translation>
+    </message>
+    <message>
+        <source>Report Date : </source>
+        <translation>报告日期：</translation>
+    </message>
+    <message>
+        <source>The client&apos;s report folder %1 is missing.</source>
+        <translation>客户的报告文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>A report named %1 already exists.</source>
+        <translation>已有名为 %1 的报告。</translation>
+    </message>
+    <message>
+        <source>Report not written</source>
+        <translation>报告未能写入</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1
+The findings are kept. Finish the analysis again to write them.</source>
+        <translation>无法写入报告：%1
+分析结果已保留。请您再次完成分析以写入报告。</translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,56 @@
     </message>
 </context>
 <context>
+    <name>FileStore</name>
+    <message>
+        <source>A file of that name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HtmlWriter</name>
+    <message>
+        <source>Right Iris File : </source>
+        <translation>右眼虹膜照片：</translation>
+    </message>
+    <message>
+        <source>Left Iris File : </source>
+        <translation>左眼虹膜照片：</translation>
+    </message>
+    <message>
+        <source>Item : </source>
+        <translation>項目：</translation>
+    </message>
+    <message>
+        <source>Location : </source>
+        <translation>區域：</translation>
+    </message>
+    <message>
+        <source>Pattern : </source>
+        <translation>徵象類型：</translation>
+    </message>
+    <message>
+        <source>Colour : </source>
+        <translation>顏色：</translation>
+    </message>
+    <message>
+        <source>Symptom : </source>
+        <translation>症狀：</translation>
+    </message>
+    <message>
+        <source>Precautions : </source>
+        <translation>注意事項：</translation>
+    </message>
+    <message>
+        <source>Health advice : </source>
+        <translation>健康建議：</translation>
+    </message>
+    <message>
+        <source>Further advice : </source>
+        <translation>其他建議：</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Oculora Iridology Suit</source>
@@ -426,6 +476,234 @@
     <message>
         <source>default</source>
         <translation>default</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Edit Tools</source>
+        <translation>編輯工具</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>縮小字體</translation>
+    </message>
+    <message>
+        <source>A-</source>
+        <translation>A-</translation>
+    </message>
+    <message>
+        <source>Reset To Default Font Size</source>
+        <translation>回復預設字體大小</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>放大字體</translation>
+    </message>
+    <message>
+        <source>A+</source>
+        <translation>A+</translation>
+    </message>
+    <message>
+        <source>Reload Document</source>
+        <translation>重新載入報告</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新載入</translation>
+    </message>
+    <message>
+        <source>Lock / Unlock Document For Editing</source>
+        <translation>鎖定／解鎖報告以作編輯</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解鎖</translation>
+    </message>
+    <message>
+        <source>Undo Last Edit</source>
+        <translation>復原上一次編輯</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <source>Redo Last Edit</source>
+        <translation>重做上一次編輯</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Save Document</source>
+        <translation>儲存報告</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Save File As Different Name</source>
+        <translation>以另一名稱儲存檔案</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存為</translation>
+    </message>
+    <message>
+        <source>Delect Document</source>
+        <translation>刪除報告</translation>
+    </message>
+    <message>
+        <source>Delect</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Print Tools</source>
+        <translation>列印工具</translation>
+    </message>
+    <message>
+        <source>Output PDF File</source>
+        <translation>輸出 PDF 檔案</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>列印報告</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Cannot open file: </source>
+        <translation>無法開啟檔案：</translation>
+    </message>
+    <message>
+        <source>The file holds %1 MB, too much to show as a report.</source>
+        <translation>檔案有 %1 MB，太大，無法顯示為報告。</translation>
+    </message>
+    <message>
+        <source>Report saved</source>
+        <translation>報告已儲存</translation>
+    </message>
+    <message>
+        <source>Report was saved!</source>
+        <translation>報告已儲存！</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存為</translation>
+    </message>
+    <message>
+        <source>Delete report</source>
+        <translation>刪除報告</translation>
+    </message>
+    <message>
+        <source>Do you want to delete report </source>
+        <translation>是否刪除報告 </translation>
+    </message>
+    <message>
+        <source>Save to PDF</source>
+        <translation>儲存為 PDF</translation>
+    </message>
+    <message>
+        <source>Cannot save file: </source>
+        <translation>無法儲存檔案：</translation>
+    </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation>無法寫入 PDF 檔案。</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>鎖定</translation>
+    </message>
+    <message>
+        <source>No file selected</source>
+        <translation>未選擇檔案</translation>
+    </message>
+    <message>
+        <source>Please select a report!</source>
+        <translation>請選擇報告！</translation>
+    </message>
+</context>
+<context>
+    <name>ReportGenerator</name>
+    <message>
+        <source>Iridology Analysis</source>
+        <translation>虹膜分析</translation>
+    </message>
+    <message>
+        <source>Client : </source>
+        <translation>客戶：</translation>
+    </message>
+    <message>
+        <source>Reference : </source>
+        <translation>編號：</translation>
+    </message>
+    <message>
+        <source>Gender : </source>
+        <translation>性別：</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Age : </source>
+        <translation>年齡：</translation>
+    </message>
+    <message>
+        <source>Notice : This is not a medical report! It is for your reference only!</source>
+        <translation>注意：這不是醫療報告！僅供參考！</translation>
+    </message>
+    <message>
+        <source>Report Date : </source>
+        <translation>報告日期：</translation>
+    </message>
+    <message>
+        <source>The client&apos;s report folder %1 is missing.</source>
+        <translation>客戶的報告資料夾 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>A report named %1 already exists.</source>
+        <translation>已有名為 %1 的報告。</translation>
+    </message>
+    <message>
+        <source>Report not written</source>
+        <translation>報告未能寫入</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1
+The findings are kept. Finish the analysis again to write them.</source>
+        <translation>無法寫入報告：%1
+分析結果已保留。請再次完成分析以寫入報告。</translation>
     </message>
 </context>
 <context>

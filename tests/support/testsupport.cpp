@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
@@ -115,6 +116,7 @@ void ModalAnswerer::poll()
         s.kind = QStringLiteral("file");
         s.title = dialog->windowTitle();
         s.text = dialog->nameFilters().join(QStringLiteral(";;"));
+        s.proposedFile = QFileInfo(dialog->selectedFiles().value(0)).fileName();
         shown.append(s);
         const QString path = files.isEmpty() ? QString() : files.dequeue();
         if (path.isEmpty()) {

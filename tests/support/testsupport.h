@@ -64,6 +64,7 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
         Qt::TextFormat textFormat = Qt::AutoText;
+        QString proposedFile; // file dialogs: the name offered before the answer, without folder
     };
 
     ModalAnswerer();
