@@ -104,8 +104,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->SwitchToIrisSample->hide();
 
     dbManager = new DbManager();
-    dbManager->SetUserDB(userDbPath, QStringLiteral("UserDatabase"));
-    dbManager->SetSystemDB(systemDbPath, QStringLiteral("SystemDatabase"));
+    openPracticeDatabases();
     if (dbManager->isUserDbOpen())
         PopulateUsers();
     if (dbManager->isSystemDbOpen())
@@ -113,6 +112,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     LoadLogo();
     InitLogout();
+    if (practiceDatabaseDamaged)
+        ui->SystemMessage->setText(tr("The practice database is damaged."));
+    connect(&snapshotScheduler, &SnapshotScheduler::snapshotFailed, this, &MainWindow::dailySnapshotFailed);
 
     ui->DeviceNamelineEdit->clear();
     ui->DeviceNamelineEdit->setEnabled(false);
@@ -124,6 +126,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow()
 {
+    // A snapshot under way finishes before the database it copies is closed.
+    snapshotScheduler.stop();
     delete ui;
     delete camera;
     delete dbManager;
