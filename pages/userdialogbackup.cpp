@@ -69,7 +69,7 @@ void UserDialog::on_BackupPractice_clicked()
     bool written = false;
     {
         const auto progress = progressDialog(this, "BackupPracticeProgress", tr("Back Up Practice"),
-                                             tr("Writing the practice into \"%1\"…").arg(path));
+                                             tr("Writing the practice into \"%1\"…").arg(QFileInfo(path).fileName()));
         writer.setProgress(following(progress.get()));
         written = writer.write(path);
     }
@@ -114,7 +114,7 @@ void UserDialog::on_RestorePractice_clicked()
     bool unpacked = false;
     {
         const auto progress = progressDialog(this, "RestorePracticeProgress", tr("Restore Practice"),
-                                             tr("Unpacking \"%1\"…").arg(path));
+                                             tr("Unpacking \"%1\"…").arg(QFileInfo(path).fileName()));
         reader.setProgress(following(progress.get()));
         unpacked = restore.unpack(reader);
     }

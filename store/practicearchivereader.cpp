@@ -31,7 +31,7 @@ public:
         archive = archive_read_new();
         // Only zip, read through its central directory: what is listed there is what is unpacked.
         archive_read_support_format_zip_seekable(archive);
-        opened = archive_read_open_filename(archive, QFile::encodeName(zipPath).constData(), 1 << 16) == ARCHIVE_OK;
+        opened = archive_read_open_filename(archive, QFile::encodeName(zipPath).constData(), 1 << 20) == ARCHIVE_OK;
     }
     ~Reader() { archive_read_free(archive); }
     Reader(const Reader &) = delete;

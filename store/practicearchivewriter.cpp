@@ -198,7 +198,7 @@ bool PracticeArchiveWriter::write(const QString &zipPath, const QDateTime &when)
     // Names are written as UTF-8 and flagged so, whatever the locale: client photographs keep
     // the names they were chosen under.
     archive_write_set_options(run.archive, "zip:hdrcharset=UTF-8");
-    archive_write_set_bytes_per_block(run.archive, 1 << 16);
+    archive_write_set_bytes_per_block(run.archive, 1 << 20);
     archive_write_set_bytes_in_last_block(run.archive, 1);
     if (archive_write_open_fd(run.archive, run.fd) != ARCHIVE_OK)
         return fail(tr("Writing the archive failed: %1").arg(archiveError(run.archive)));
