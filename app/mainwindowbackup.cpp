@@ -15,6 +15,11 @@
 
 namespace {
 
+// The first look at the snapshots waits this long after the window is shown: the copy then runs
+// while the practitioner types the password, and a program that is opened and closed again at
+// once is not kept waiting for it.
+const int firstSnapshotDelayMs = 1000;
+
 QString shownTime(const QDateTime &when)
 {
     return when.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
@@ -68,7 +73,7 @@ void MainWindow::startSnapshots()
 {
     // A damaged or unopened database is not copied: the snapshots kept are the good ones.
     if (dbManager->isUserDbOpen())
-        snapshotScheduler.start(userDbPath, DailySnapshots::folderFor(dataRootPath));
+        snapshotScheduler.start(userDbPath, DailySnapshots::folderFor(dataRootPath), firstSnapshotDelayMs);
 }
 
 void MainWindow::dailySnapshotFailed(const QString &reason)
