@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +17,9 @@
 #include "practicearchivereader.h"
 
 namespace {
+
+// Room left over after an unpack, for the database's journal and whatever else runs meanwhile.
+const qint64 spareBytes = 16 * 1024 * 1024;
 
 QString systemError(int code)
 {
@@ -89,6 +94,14 @@ bool PracticeRestore::unpack(PracticeArchiveReader &reader, const QDateTime &whe
     error.clear();
     cancelled = false;
     removeUnfinished(dataRoot);
+    // Asked first, so a practice that cannot fit never half fills the disk the current one is on.
+    const QStorageInfo storage(QFileInfo(dataRoot).absolutePath());
+    const qint64 needed = reader.totalBytes() + spareBytes;
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < needed) {
+        error = tr("there is not enough free space beside the practice folder: %1 needed, %2 free")
+                    .arg(QLocale().formattedDataSize(needed), QLocale().formattedDataSize(storage.bytesAvailable()));
+        return false;
+    }
     staging = freeName(stagingPathFor(dataRoot, when));
     aside = freeName(asidePathFor(dataRoot, when));
     if (!QDir().mkdir(staging)) {

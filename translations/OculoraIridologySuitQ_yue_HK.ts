@@ -555,6 +555,10 @@ The practice database itself is unchanged. The program tries again in an hour.</
         <source>&quot;%1&quot; cannot be renamed: %2</source>
         <translation>無法重新命名「%1」：%2</translation>
     </message>
+    <message>
+        <source>there is not enough free space beside the practice folder: %1 needed, %2 free</source>
+        <translation>診所資料夾所在的磁碟空間不足：需要 %1，只剩 %2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

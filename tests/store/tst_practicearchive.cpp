@@ -367,6 +367,27 @@ private slots:
         QCOMPARE(tree(home->home()), before);
     }
 
+    void restoreThatCannotFitIsRefusedBeforeUnpacking()
+    {
+        QVERIFY(writeArchive());
+        // The practice lives on a small disk that has less room left than the archive needs.
+        const QString documents = home->home() + QStringLiteral("/small");
+        PracticeFixture::TinyDisk disk(documents, 4 * 1024 * 1024);
+        if (!disk.mounted())
+            QSKIP("this process may not mount a RAM disk");
+        const QString smallRoot = documents + QStringLiteral("/OculoraIridologySuitQ");
+        PracticeFixture::build(smallRoot, {1, 1, 1000, false});
+        writeBytes(documents + QStringLiteral("/ballast"), QByteArray(3 * 1024 * 1024, 'x'));
+        const QMap<QString, QByteArray> before = tree(documents);
+
+        PracticeArchiveReader reader(zip);
+        QVERIFY(reader.inspect());
+        PracticeRestore restore(smallRoot);
+        QVERIFY(!restore.unpack(reader, when));
+        QVERIFY2(restore.errorString().startsWith(QStringLiteral("there is not enough free space")), qPrintable(restore.errorString()));
+        QCOMPARE(tree(documents), before);
+    }
+
     void killedRestoreLeavesTheDataRootComplete()
     {
         QVERIFY(writeArchive());
