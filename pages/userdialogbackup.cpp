@@ -4,6 +4,7 @@
 #include "ui_userdialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
