@@ -107,8 +107,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->SwitchToIrisSample->hide();
 
     dbManager = new DbManager();
-    dbManager->SetUserDB(userDbPath, QStringLiteral("UserDatabase"));
-    dbManager->SetSystemDB(systemDbPath, QStringLiteral("SystemDatabase"));
+    openPracticeDatabases();
     if (dbManager->isUserDbOpen())
         PopulateUsers();
     if (dbManager->isSystemDbOpen())
@@ -116,6 +115,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     LoadLogo();
     InitLogout();
+    if (practiceDatabaseDamaged)
+        ui->SystemMessage->setText(tr("The practice database is damaged."));
+    connect(&snapshotScheduler, &SnapshotScheduler::snapshotFailed, this, &MainWindow::dailySnapshotFailed);
 
     ui->DeviceNamelineEdit->clear();
     ui->DeviceNamelineEdit->setEnabled(false);
@@ -127,6 +129,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
 MainWindow::~MainWindow()
 {
+    // A snapshot under way finishes before the database it copies is closed.
+    snapshotScheduler.stop();
     delete ui;
     delete camera;
     delete dbManager;

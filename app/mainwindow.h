@@ -2,6 +2,7 @@
 
 #include <QCamera>
 #include <QCameraDevice>
+#include <QDate>
 #include <QImage>
 #include <QImageCapture>
 #include <QList>
@@ -15,6 +16,7 @@
 
 #include "clientstruct.h"
 #include "qusb.h"
+#include "snapshotscheduler.h"
 #include "symptomstruct.h"
 #include "userstruct.h"
 
@@ -67,6 +69,12 @@ public:
     bool ConnectCamera(const QCameraDevice &device);
     bool InitCamera(const QCameraDevice &device);
     void CenterWindow();
+
+    // Backups (mainwindowbackup.cpp): the start-up check of the practice database, and the
+    // closing and reopening of the practice around a restore.
+    bool CheckPracticeDatabase();
+    void ClosePractice();
+    void ReopenPractice();
 
     // Folder of a client below the data root: "[" + id padded to six digits + "]".
     static QString clientFolderName(int clientid);
@@ -143,9 +151,15 @@ public:
 
     QUsb usb;
 
+    // Takes the daily snapshot of the practice database once the window is shown.
+    SnapshotScheduler snapshotScheduler;
+    // The practice database failed its check at start and was left unopened and untouched.
+    bool practiceDatabaseDamaged = false;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 public slots:
     void onDevInserted(QUsb::Id id);
@@ -184,7 +198,13 @@ public slots:
 
 private:
     void createDataStore();
+    void openPracticeDatabases();
+    void startSnapshots();
+    void dailySnapshotFailed(const QString &reason);
     void showPage(QWidget *page, int mode, bool irisSampleVisible, bool deleteEnabled);
     bool requireClient();
     void setupTouchScrolling(class QComboBox *combo);
+
+    bool snapshotsStarted = false;
+    QDate snapshotWarningDate;
 };

@@ -16,4 +16,9 @@ bool askYesNo(QWidget *parent, const QString &title, const QString &text);
 // brings its own punctuation, which Chinese word order and full-width marks need.
 QString withValue(const QString &lead, const QString &value, const QString &tail = QString());
 
+// A warning or an information with one OK button whose text may hold paths or names: shown as
+// plain text, so nothing in it is taken for markup.
+void warn(QWidget *parent, const QString &title, const QString &text);
+void inform(QWidget *parent, const QString &title, const QString &text);
+
 } // namespace MessageBox

@@ -48,6 +48,9 @@ public slots:
     void on_ResetLogo_clicked();
     void on_UserlistWidget_itemClicked(QListWidgetItem *item);
     void on_LanguageComboBox_currentTextChanged(const QString &text);
+    // Whole-practice backup and restore (userdialogbackup.cpp).
+    void on_BackupPractice_clicked();
+    void on_RestorePractice_clicked();
 
 private:
     void clearBoxes();

@@ -239,6 +239,24 @@
     </message>
 </context>
 <context>
+    <name>DailySnapshots</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be created.</source>
+        <translation>无法创建文件夹“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseSnapshot</name>
+    <message>
+        <source>The database &quot;%1&quot; does not exist.</source>
+        <translation>数据库“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>The copy failed its integrity check: %1</source>
+        <translation>副本未能通过完整性检查：%1</translation>
+    </message>
+</context>
+<context>
     <name>FileStore</name>
     <message>
         <source>A file of that name already exists.</source>
@@ -457,6 +475,194 @@
     <message>
         <source>Camera Error</source>
         <translation>相机错误</translation>
+    </message>
+    <message>
+        <source>The practice database is damaged.</source>
+        <translation>诊所数据库已损坏。</translation>
+    </message>
+    <message>
+        <source>The practice database &quot;%1&quot; is damaged (%2). It has not been opened and is left exactly as it is.</source>
+        <translation>诊所数据库“%1”已损坏（%2）。程序没有打开它，文件保持原状，未作任何改动。</translation>
+    </message>
+    <message>
+        <source>There is no good snapshot of it in &quot;%1&quot;. Keep the damaged file: it may still be recovered.</source>
+        <translation>“%1”中没有它的完好快照。请保留已损坏的文件，它或许仍可修复。</translation>
+    </message>
+    <message>
+        <source>The newest good snapshot is &quot;%1&quot;, taken %2. To go on with it, close the program, move the damaged file somewhere safe and copy the snapshot to &quot;%3&quot;.</source>
+        <translation>最新的完好快照是“%1”，创建于 %2。如要改用它，请关闭程序，把已损坏的文件移到安全的地方，再把快照复制为“%3”。</translation>
+    </message>
+    <message>
+        <source>Practice Database Damaged</source>
+        <translation>诊所数据库已损坏</translation>
+    </message>
+    <message>
+        <source>Daily Backup</source>
+        <translation>每日备份</translation>
+    </message>
+    <message>
+        <source>Today&apos;s snapshot of the practice database could not be written to &quot;%1&quot;: %2
+
+The practice database itself is unchanged. The program tries again in an hour.</source>
+        <translation>今日的诊所数据库快照未能写入“%1”：%2
+
+诊所数据库本身没有改变。程序会在一小时后再试。</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeArchive</name>
+    <message>
+        <source>an entry without a usable name</source>
+        <translation>一个没有可用名称的项目</translation>
+    </message>
+    <message>
+        <source>an absolute path</source>
+        <translation>一个绝对路径</translation>
+    </message>
+    <message>
+        <source>a path with a backslash</source>
+        <translation>一个含反斜杠的路径</translation>
+    </message>
+    <message>
+        <source>a path that climbs out of the practice folder</source>
+        <translation>一个会跳出诊所文件夹的路径</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeArchiveReader</name>
+    <message>
+        <source>it holds a link, &quot;%1&quot;</source>
+        <translation>它含有链接“%1”</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which is neither a file nor a folder</source>
+        <translation>它含有“%1”，既不是文件也不是文件夹</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>no temporary folder can be made: %1</source>
+        <translation>无法创建临时文件夹：%1</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive, or it is damaged (%1)</source>
+        <translation>它不是 zip 压缩文件，或已损坏（%1）</translation>
+    </message>
+    <message>
+        <source>it holds %1, &quot;%2&quot;</source>
+        <translation>它含有%1“%2”</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot; twice</source>
+        <translation>它含有两个“%1”</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>它已损坏（%1）</translation>
+    </message>
+    <message>
+        <source>it was not made by this program</source>
+        <translation>它不是由本程序创建的</translation>
+    </message>
+    <message>
+        <source>it was made by another program</source>
+        <translation>它是由其他程序创建的</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of this program</source>
+        <translation>它是由本程序较新的版本创建的</translation>
+    </message>
+    <message>
+        <source>it holds no practice database &quot;data.db&quot;; it was not made by this program</source>
+        <translation>它没有诊所数据库“data.db”，不是由本程序创建的</translation>
+    </message>
+    <message>
+        <source>its practice database is damaged (%1)</source>
+        <translation>它的诊所数据库已损坏（%1）</translation>
+    </message>
+    <message>
+        <source>its database is not a practice database of this program</source>
+        <translation>它的数据库不是本程序的诊所数据库</translation>
+    </message>
+    <message>
+        <source>the archive was not checked</source>
+        <translation>备份文件尚未检查</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>文件夹“%1”不存在</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>无法创建文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeArchiveWriter</name>
+    <message>
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>There is no practice database at &quot;%1&quot;.</source>
+        <translation>“%1”没有诊所数据库。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>文件夹“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>The practice database cannot be copied: %1</source>
+        <translation>无法复制诊所数据库：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Writing the archive failed: %1</source>
+        <translation>写入备份文件失败：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed while it was being backed up.</source>
+        <translation>“%1”在备份期间被改动了。</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeRestore</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>无法创建文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written: %2</source>
+        <translation>无法写入文件夹“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the unpacked practice database is damaged (%1)</source>
+        <translation>解压后的诊所数据库已损坏（%1）</translation>
+    </message>
+    <message>
+        <source>there is nothing unpacked to restore</source>
+        <translation>没有已解压的内容可供还原</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed: %2</source>
+        <translation>无法重命名“%1”：%2</translation>
+    </message>
+    <message>
+        <source>there is not enough free space beside the practice folder: %1 needed, %2 free</source>
+        <translation>诊所文件夹所在的磁盘空间不足：需要 %1，只剩 %2</translation>
     </message>
 </context>
 <context>
@@ -891,6 +1097,84 @@ The findings are kept. Finish the analysis again to write them.</source>
     <message>
         <source>Image files (*.jpg *.png)</source>
         <translation>图片文件 (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Write the whole practice (database, client folders, photographs, reports) into one zip file</source>
+        <translation>把整个诊所的资料（数据库、客户文件夹、照片、报告）写入一个 zip 文件</translation>
+    </message>
+    <message>
+        <source>Back Up Practice</source>
+        <translation>备份诊所资料</translation>
+    </message>
+    <message>
+        <source>Replace the practice with the one in a backup archive; the current practice folder is kept beside it</source>
+        <translation>以备份文件中的诊所资料取代现有资料；现有的诊所文件夹会保留在旁边</translation>
+    </message>
+    <message>
+        <source>Restore Practice</source>
+        <translation>还原诊所资料</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Zip 压缩文件 (*.zip)</translation>
+    </message>
+    <message>
+        <source>Writing the practice into &quot;%1&quot;…</source>
+        <translation>正在把诊所资料写入“%1”…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The practice was backed up to &quot;%1&quot;: %n client(s), %2.</source>
+        <translation>
+            <numerusform>诊所资料已备份到“%1”：%n 位客户，%2。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The practice could not be backed up: %1
+
+No archive was written; the practice is unchanged.</source>
+        <translation>未能备份诊所资料：%1
+
+没有写入任何备份文件，诊所资料没有改变。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be restored: %2.
+
+Nothing was changed.</source>
+        <translation>无法还原“%1”：%2。
+
+没有任何改动。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore the practice from the archive of %1 with %n client(s)?
+
+The current practice folder is not deleted: it is kept beside the restored one under a new name. Everyone is logged out.</source>
+        <translation>
+            <numerusform>要从 %1 的备份文件还原诊所资料（%n 位客户）吗？
+
+现有的诊所文件夹不会被删除，会以新名称保留在还原后的文件夹旁边。所有用户都会退出登录。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpacking &quot;%1&quot;…</source>
+        <translation>正在解压“%1”…</translation>
+    </message>
+    <message>
+        <source>The practice could not be restored: %1.
+
+The current practice is unchanged.</source>
+        <translation>未能还原诊所资料：%1。
+
+现有的诊所资料没有改变。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The practice was restored from &quot;%1&quot; with %n client(s). The previous practice folder is kept as &quot;%2&quot;. Please log in.</source>
+        <translation>
+            <numerusform>已从“%1”还原诊所资料，共 %n 位客户。原来的诊所文件夹保留为“%2”。请重新登录。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

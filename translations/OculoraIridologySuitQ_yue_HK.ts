@@ -239,6 +239,24 @@
     </message>
 </context>
 <context>
+    <name>DailySnapshots</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be created.</source>
+        <translation>無法建立資料夾「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseSnapshot</name>
+    <message>
+        <source>The database &quot;%1&quot; does not exist.</source>
+        <translation>資料庫「%1」不存在。</translation>
+    </message>
+    <message>
+        <source>The copy failed its integrity check: %1</source>
+        <translation>副本未能通過完整性檢查：%1</translation>
+    </message>
+</context>
+<context>
     <name>FileStore</name>
     <message>
         <source>A file of that name already exists.</source>
@@ -457,6 +475,194 @@
     <message>
         <source>Camera Error</source>
         <translation>相機錯誤</translation>
+    </message>
+    <message>
+        <source>The practice database is damaged.</source>
+        <translation>診所資料庫已損壞。</translation>
+    </message>
+    <message>
+        <source>The practice database &quot;%1&quot; is damaged (%2). It has not been opened and is left exactly as it is.</source>
+        <translation>診所資料庫「%1」已損壞（%2）。程式沒有開啟它，檔案保持原狀，未作任何改動。</translation>
+    </message>
+    <message>
+        <source>There is no good snapshot of it in &quot;%1&quot;. Keep the damaged file: it may still be recovered.</source>
+        <translation>「%1」中沒有它的完好快照。請保留已損壞的檔案，它或許仍可修復。</translation>
+    </message>
+    <message>
+        <source>The newest good snapshot is &quot;%1&quot;, taken %2. To go on with it, close the program, move the damaged file somewhere safe and copy the snapshot to &quot;%3&quot;.</source>
+        <translation>最新的完好快照是「%1」，建立於 %2。如要改用它，請關閉程式，把已損壞的檔案移到安全的地方，再把快照複製為「%3」。</translation>
+    </message>
+    <message>
+        <source>Practice Database Damaged</source>
+        <translation>診所資料庫已損壞</translation>
+    </message>
+    <message>
+        <source>Daily Backup</source>
+        <translation>每日備份</translation>
+    </message>
+    <message>
+        <source>Today&apos;s snapshot of the practice database could not be written to &quot;%1&quot;: %2
+
+The practice database itself is unchanged. The program tries again in an hour.</source>
+        <translation>今日的診所資料庫快照未能寫入「%1」：%2
+
+診所資料庫本身沒有改變。程式會在一小時後再試。</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeArchive</name>
+    <message>
+        <source>an entry without a usable name</source>
+        <translation>一個沒有可用名稱的項目</translation>
+    </message>
+    <message>
+        <source>an absolute path</source>
+        <translation>一個絕對路徑</translation>
+    </message>
+    <message>
+        <source>a path with a backslash</source>
+        <translation>一個含反斜線的路徑</translation>
+    </message>
+    <message>
+        <source>a path that climbs out of the practice folder</source>
+        <translation>一個會跳出診所資料夾的路徑</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeArchiveReader</name>
+    <message>
+        <source>it holds a link, &quot;%1&quot;</source>
+        <translation>它含有連結「%1」</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot;, which is neither a file nor a folder</source>
+        <translation>它含有「%1」，既不是檔案也不是資料夾</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>no temporary folder can be made: %1</source>
+        <translation>無法建立暫存資料夾：%1</translation>
+    </message>
+    <message>
+        <source>it is not a zip archive, or it is damaged (%1)</source>
+        <translation>它不是 zip 壓縮檔，或已損壞（%1）</translation>
+    </message>
+    <message>
+        <source>it holds %1, &quot;%2&quot;</source>
+        <translation>它含有%1「%2」</translation>
+    </message>
+    <message>
+        <source>it holds &quot;%1&quot; twice</source>
+        <translation>它含有兩個「%1」</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1)</source>
+        <translation>它已損壞（%1）</translation>
+    </message>
+    <message>
+        <source>it was not made by this program</source>
+        <translation>它不是由本程式建立的</translation>
+    </message>
+    <message>
+        <source>it was made by another program</source>
+        <translation>它是由其他程式建立的</translation>
+    </message>
+    <message>
+        <source>it was made by a newer version of this program</source>
+        <translation>它是由本程式較新的版本建立的</translation>
+    </message>
+    <message>
+        <source>it holds no practice database &quot;data.db&quot;; it was not made by this program</source>
+        <translation>它沒有診所資料庫「data.db」，不是由本程式建立的</translation>
+    </message>
+    <message>
+        <source>its practice database is damaged (%1)</source>
+        <translation>它的診所資料庫已損壞（%1）</translation>
+    </message>
+    <message>
+        <source>its database is not a practice database of this program</source>
+        <translation>它的資料庫不是本程式的診所資料庫</translation>
+    </message>
+    <message>
+        <source>the archive was not checked</source>
+        <translation>備份檔尚未檢查</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; does not exist</source>
+        <translation>資料夾「%1」不存在</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>無法建立資料夾「%1」</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>無法寫入「%1」：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeArchiveWriter</name>
+    <message>
+        <source>unknown error</source>
+        <translation>不明錯誤</translation>
+    </message>
+    <message>
+        <source>There is no practice database at &quot;%1&quot;.</source>
+        <translation>「%1」沒有診所資料庫。</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.</source>
+        <translation>資料夾「%1」不存在。</translation>
+    </message>
+    <message>
+        <source>The practice database cannot be copied: %1</source>
+        <translation>無法複製診所資料庫：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written: %2</source>
+        <translation>無法寫入「%1」：%2</translation>
+    </message>
+    <message>
+        <source>Writing the archive failed: %1</source>
+        <translation>寫入備份檔失敗：%1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>無法讀取「%1」：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; changed while it was being backed up.</source>
+        <translation>「%1」在備份期間被改動了。</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeRestore</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>無法建立資料夾「%1」</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be written: %2</source>
+        <translation>無法寫入資料夾「%1」：%2</translation>
+    </message>
+    <message>
+        <source>the unpacked practice database is damaged (%1)</source>
+        <translation>解壓後的診所資料庫已損壞（%1）</translation>
+    </message>
+    <message>
+        <source>there is nothing unpacked to restore</source>
+        <translation>沒有已解壓的內容可供還原</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed: %2</source>
+        <translation>無法重新命名「%1」：%2</translation>
+    </message>
+    <message>
+        <source>there is not enough free space beside the practice folder: %1 needed, %2 free</source>
+        <translation>診所資料夾所在的磁碟空間不足：需要 %1，只剩 %2</translation>
     </message>
 </context>
 <context>
@@ -891,6 +1097,84 @@ The findings are kept. Finish the analysis again to write them.</source>
     <message>
         <source>Image files (*.jpg *.png)</source>
         <translation>圖片檔案 (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Write the whole practice (database, client folders, photographs, reports) into one zip file</source>
+        <translation>把整個診所的資料（資料庫、客戶資料夾、照片、報告）寫入一個 zip 檔案</translation>
+    </message>
+    <message>
+        <source>Back Up Practice</source>
+        <translation>備份診所資料</translation>
+    </message>
+    <message>
+        <source>Replace the practice with the one in a backup archive; the current practice folder is kept beside it</source>
+        <translation>以備份檔中的診所資料取代現有資料；現有的診所資料夾會保留在旁邊</translation>
+    </message>
+    <message>
+        <source>Restore Practice</source>
+        <translation>還原診所資料</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Zip 壓縮檔 (*.zip)</translation>
+    </message>
+    <message>
+        <source>Writing the practice into &quot;%1&quot;…</source>
+        <translation>正在把診所資料寫入「%1」…</translation>
+    </message>
+    <message numerus="yes">
+        <source>The practice was backed up to &quot;%1&quot;: %n client(s), %2.</source>
+        <translation>
+            <numerusform>診所資料已備份到「%1」：%n 位客戶，%2。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The practice could not be backed up: %1
+
+No archive was written; the practice is unchanged.</source>
+        <translation>未能備份診所資料：%1
+
+沒有寫入任何備份檔，診所資料沒有改變。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be restored: %2.
+
+Nothing was changed.</source>
+        <translation>無法還原「%1」：%2。
+
+沒有任何改動。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Restore the practice from the archive of %1 with %n client(s)?
+
+The current practice folder is not deleted: it is kept beside the restored one under a new name. Everyone is logged out.</source>
+        <translation>
+            <numerusform>要從 %1 的備份檔還原診所資料（%n 位客戶）嗎？
+
+現有的診所資料夾不會被刪除，會以新名稱保留在還原後的資料夾旁邊。所有用戶都會被登出。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpacking &quot;%1&quot;…</source>
+        <translation>正在解壓「%1」…</translation>
+    </message>
+    <message>
+        <source>The practice could not be restored: %1.
+
+The current practice is unchanged.</source>
+        <translation>未能還原診所資料：%1。
+
+現有的診所資料沒有改變。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The practice was restored from &quot;%1&quot; with %n client(s). The previous practice folder is kept as &quot;%2&quot;. Please log in.</source>
+        <translation>
+            <numerusform>已從「%1」還原診所資料，共 %n 位客戶。原來的診所資料夾保留為「%2」。請重新登入。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -137,7 +137,10 @@ private slots:
             expectLoggedOutAndLoginFails(window);
         }
         QCOMPARE(fileHash(dbPath), before);
-        QVERIFY(answerer->shown.isEmpty());
+        // Said once, in a warning, and the file is left for recovery.
+        QCOMPARE(answerer->shown.size(), 1);
+        QCOMPARE(answerer->last().title, QStringLiteral("Practice Database Damaged"));
+        QCOMPARE(answerer->last().icon, QMessageBox::Warning);
     }
 
     void zeroByteDatabaseStartsAfresh()
