@@ -183,12 +183,18 @@ bool DbManager::isColumnExist(QSqlQuery &query, const QString &table, const QStr
 
 void DbManager::initUser()
 {
-    const QSqlDatabase db = QSqlDatabase::database(userDbName);
+    QSqlDatabase db = QSqlDatabase::database(userDbName);
     if (!tableExists(userDbName, QStringLiteral("user"))) {
+        // The table and its two accounts appear together or not at all: a first start stopped
+        // between them would leave a practice nobody can log in to, and a second copy started at
+        // the same moment must not see the table before its accounts.
+        db.transaction();
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("CREATE TABLE user(userid INTEGER PRIMARY KEY AUTOINCREMENT UNIQUE, admin INTEGER, "
-                                       "name TEXT, login TEXT UNIQUE, password BLOB);")))
+                                       "name TEXT, login TEXT UNIQUE, password BLOB);"))) {
+            db.rollback();
             return;
+        }
         userStruct admin;
         admin.admin = 1;
         admin.name = trObject("Administrator");
@@ -199,8 +205,10 @@ void DbManager::initUser()
         standard.name = trObject("Default User");
         standard.login = trObject("default");
         standard.password = admin.password;
-        AddUser(admin);
-        AddUser(standard);
+        if (!AddUser(admin) || !AddUser(standard) || !db.commit()) {
+            db.rollback();
+            return;
+        }
         AppSettings::setValue(QStringLiteral("Language/admin"), admin.login);
         AppSettings::setValue(QStringLiteral("Language/default"), standard.login);
         return;
