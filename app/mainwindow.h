@@ -184,5 +184,6 @@ private:
     void createDataStore();
     void showPage(QWidget *page, int mode, bool irisSampleVisible, bool deleteEnabled);
     bool requireClient();
+    int workingClientId() const;
     void setupTouchScrolling(class QComboBox *combo);
 };

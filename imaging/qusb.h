@@ -13,9 +13,10 @@ public:
     struct Id
     {
         Id() = default;
-        Id(quint16 pid, quint16 vid, quint8 bus = 255, quint8 port = 255, quint8 deviceClass = 0,
-           quint8 deviceSubclass = 0)
-            : pid(pid), vid(vid), bus(bus), port(port), deviceClass(deviceClass), deviceSubclass(deviceSubclass)
+        Id(quint16 productId, quint16 vendorId, quint8 busNumber = 255, quint8 portNumber = 255, quint8 usbClass = 0,
+           quint8 usbSubclass = 0)
+            : pid(productId), vid(vendorId), bus(busNumber), port(portNumber), deviceClass(usbClass),
+              deviceSubclass(usbSubclass)
         {
         }
         quint16 pid = 0;

@@ -202,6 +202,10 @@ private slots:
         QCOMPARE(window->currentMode, 12);
         QCOMPARE(window->irisCompare->leftReferencePath, window->leftIrisImagePath);
         QCOMPARE(window->irisCompare->rightReferencePath, QString());
+        // The comparison opens on the right eye, which has no photograph chosen.
+        QCOMPARE(answerer->shown.size(), 1);
+        QCOMPARE(answerer->last().text, QStringLiteral("Please select a iris image for comparing!"));
+        answerer->clear();
 
         window->on_SwitchToIris_clicked();
         window->on_SwitchToAnalysis_clicked();
