@@ -2,6 +2,7 @@
 #include "ui_irisdialog.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QListWidgetItem>
 
@@ -76,6 +77,10 @@ IrisDialog::IrisDialog(MainWindow *parent)
 
     rightPlaceholder.load(QStringLiteral(":/logo/rightIris.png"));
     leftPlaceholder.load(QStringLiteral(":/logo/leftIris.png"));
+
+    // The views are laid out when the page is first shown, without the page itself changing size.
+    ui->RightIrisView->installEventFilter(this);
+    ui->LeftIrisView->installEventFilter(this);
 
     ui->RightIrisView->setToolTip(largeToolTip(tr("Click to take right iris image")));
     ui->LeftIrisView->setToolTip(largeToolTip(tr("Click to take left iris image")));
@@ -177,6 +182,17 @@ void IrisDialog::showPicture(const Eye &eye)
         return;
     }
     PictureFit::show(eye.view, eye.image);
+}
+
+bool IrisDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == ui->RightIrisView)
+            showPicture(right());
+        else if (watched == ui->LeftIrisView)
+            showPicture(left());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void IrisDialog::resizeEvent(QResizeEvent *event)

@@ -64,6 +64,11 @@ QImage ThumbnailCache::decode(const QString &path, const QSize &target)
     const QSize full = reader.size();
     if (!full.isValid() || full.isEmpty())
         return {};
+    // A scaled decode needs little memory whatever the header claims, but the large view reads
+    // the whole picture and will refuse it: the strip must not promise what the view cannot show.
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limit > 0 && qint64(full.width()) * full.height() * 4 > limit)
+        return {};
     // libjpeg decodes straight at 1/2 … 1/8 scale when told the size wanted, which is most of the
     // saving; the reader refuses sizes beyond Qt's allocation limit on its own.
     const QSize scaled = full.scaled(target, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));

@@ -43,9 +43,7 @@ class TestMainWindow : public MainWindowTestCase
     QString makeIrisPicture(const QString &name)
     {
         const QString path = window->clientFolderPath(window->selectedClientId) + QStringLiteral("/iris/") + name;
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        image.save(path, "JPG");
+        ::writePicture(path, Qt::darkCyan, QSize(64, 48), "JPG");
         return path;
     }
 
