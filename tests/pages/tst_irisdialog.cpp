@@ -23,32 +23,15 @@ class TestIrisDialog : public MainWindowTestCase
     QListWidget *strip(bool right) const { return w<QListWidget>(right ? "RightIrisList" : "LeftIrisList"); }
     QString iris() const { return window->clientFolderPath(window->selectedClientId) + QStringLiteral("/iris"); }
 
-    // Logs in, stores a client (with its folders unless told otherwise) and chooses it in the top bar.
     int chooseClient(bool withFolder = true)
     {
-        clientStruct client;
-        client.userid = 2;
-        client.name = QStringLiteral("Tom");
-        client.gender = 0;
-        client.clientreference = QStringLiteral("000001");
-        int id = -1;
-        window->dbManager->AddClient(client, id);
-        if (withFolder)
-            QDir().mkpath(window->clientFolderPath(id) + QStringLiteral("/iris"));
-        if (!logIn(*window, QStringLiteral("default")))
-            qFatal("login failed");
-        window->SelectClientId(id, false);
+        const int id = chooseNewClient(QStringLiteral("Tom"), withFolder);
         window->show();
         window->on_SwitchToIris_clicked();
         return id;
     }
 
-    QString photo(const QString &name, const QColor &colour = Qt::darkCyan)
-    {
-        const QString path = iris() + QLatin1Char('/') + name;
-        ::writePicture(path, colour, QSize(160, 120), "JPG");
-        return path;
-    }
+    QString photo(const QString &name, const QColor &colour = Qt::darkCyan) { return irisPhoto(name, colour); }
 
     static QStringList texts(const QListWidget *list)
     {

@@ -8,12 +8,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTest>
 
+#include "dbmanager.h"
+#include "filestore.h"
 #include "mainwindow.h"
 
 void writePicture(const QString &path, const QColor &colour, const QSize &size, const char *format)
@@ -189,6 +192,32 @@ QString MainWindowTestCase::writeText(const QString &name)
     const QString path = home->home() + QLatin1Char('/') + name;
     writeBrokenPicture(path, BrokenPicture::NotAPicture);
     return path;
+}
+
+int MainWindowTestCase::chooseNewClient(const QString &name, bool withIrisFolder)
+{
+    if (!window->loggedIn && !logIn(*window, QStringLiteral("default")))
+        qFatal("login failed");
+    clientStruct client;
+    client.userid = window->currentUserId;
+    client.name = name;
+    client.gender = 0;
+    client.clientreference = name;
+    int id = -1;
+    if (!window->dbManager->AddClient(client, id))
+        qFatal("client not stored");
+    if (withIrisFolder)
+        QDir().mkpath(FileStore::irisFolderPath(window->dataRootPath, id));
+    window->PopulateClients();
+    window->SelectClientId(id, false);
+    return id;
+}
+
+QString MainWindowTestCase::irisPhoto(const QString &name, const QColor &colour, const QSize &size)
+{
+    const QString path = FileStore::irisFolderPath(window->dataRootPath, window->selectedClientId) + QLatin1Char('/') + name;
+    ::writePicture(path, colour, size, "JPG");
+    return QFileInfo(path).absoluteFilePath();
 }
 
 void MainWindowTestCase::init()

@@ -129,6 +129,12 @@ protected:
     QString writePicture(const QString &name, const QColor &colour = Qt::red, const QSize &size = QSize(64, 48));
     QString writeText(const QString &name);
 
+    // Logs in as the default practitioner (unless logged in), stores a client of that name (with
+    // its iris folder unless told otherwise) and chooses it in the top bar; returns its id.
+    int chooseNewClient(const QString &name, bool withIrisFolder = true);
+    // A JPEG photograph of one colour in the chosen client's iris folder; returns its path.
+    QString irisPhoto(const QString &name, const QColor &colour = Qt::darkCyan, const QSize &size = QSize(160, 120));
+
 private slots:
     void init();
     void cleanup();
