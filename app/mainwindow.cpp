@@ -44,6 +44,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     // The translator must be in place before the form sets its texts.
     updatelanguage();
+    // The window took its locale when its base was built, before the language was read; every
+    // widget below inherits it (the client page's calendar names months through it).
+    setLocale(QLocale());
     ui->setupUi(this);
 
     // Raised well above Qt's default so that the largest enlarged captures (about 16 000 pixels
