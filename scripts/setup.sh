@@ -9,11 +9,10 @@ packages=(
     libqt6sql6-sqlite qt6-translations-l10n libgl-dev
     libopencv-dev libusb-1.0-0-dev libhidapi-dev libssl-dev
     fonts-noto-cjk
+    # Qt Multimedia's GStreamer back end looks for its elements (v4l2 for USB cameras) whenever a
+    # main window is built, in the tests too; without them every such test prints a CRITICAL line.
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
-if [ "${1:-}" = "--run" ]; then
-    # Real USB cameras are reached through GStreamer's v4l2 element.
-    packages+=(gstreamer1.0-plugins-good)
-fi
 
 missing=()
 for p in "${packages[@]}"; do
