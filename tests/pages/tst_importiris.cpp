@@ -14,6 +14,7 @@
 #include "irisdialog.h"
 #include "mainwindow.h"
 #include "testsupport.h"
+#include "thumbnailcache.h"
 
 // The import page: a picture from elsewhere becomes an iris photograph of the chosen client.
 class TestImportIris : public MainWindowTestCase
@@ -133,6 +134,10 @@ private slots:
         auto *item = w<QListWidget>(right ? "RightIrisList" : "LeftIrisList")->item(0);
         emit w<QListWidget>(right ? "RightIrisList" : "LeftIrisList")->itemClicked(item);
         QCOMPARE((right ? window->irisDialog->rightImage : window->irisDialog->leftImage).size(), QSize(300, 200));
+        // Read by content, the thumbnail too: a PNG under a ".jpg" name is no broken picture.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->irisDialog->thumbnails->icon(item->data(Qt::UserRole).toString()).isNull(), 30000);
+        QVERIFY(window->irisDialog->thumbnails->icon(item->data(Qt::UserRole).toString()).cacheKey()
+                != window->irisDialog->thumbnails->brokenIcon().cacheKey());
     }
 
     void neverReplacesAPhotograph()
