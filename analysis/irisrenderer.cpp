@@ -312,8 +312,8 @@ QImage IrisRenderer::render() const
                         const double wiggle = 0.8 * std::sin(e * 11.0 + s.angle);
                         const double dpx = qDegreesToRadians(std::abs(dth - wiggle)) * r;
                         const double hw = (1.6 + 1.8 * st) * (1.0 - 0.4 * clamp01((u + 1) / 2));
-                        const double line = std::exp(-std::pow(dpx / hw, 2.0)) * smoothstep(1.05, 0.6, std::abs(u));
-                        iris = mix(iris, Rgb{0.05, 0.04, 0.04}, line * 0.92);
+                        const double furrow = std::exp(-std::pow(dpx / hw, 2.0)) * smoothstep(1.05, 0.6, std::abs(u));
+                        iris = mix(iris, Rgb{0.05, 0.04, 0.04}, furrow * 0.92);
                         const double edge = std::exp(-std::pow((dpx - hw * 1.8) / 1.2, 2.0)) * smoothstep(1.05, 0.6, std::abs(u));
                         iris = mix(iris, fibreLight * 1.1, edge * 0.3 * st);
                         break;
@@ -327,9 +327,9 @@ QImage IrisRenderer::render() const
                             const double ek = n == 1 ? s.radius : s.radius - halfL + 2 * halfL * i / (n - 1);
                             const double rk = P + ek * band;
                             const double broken = smoothstep(0.22, 0.35, noise2(t * 26, i * 3.0, 26, seed + 41 + i));
-                            const double line = std::exp(-std::pow((r - rk) / (0.9 + 0.8 * st), 2.0));
+                            const double ring = std::exp(-std::pow((r - rk) / (0.9 + 0.8 * st), 2.0));
                             const double edge = std::exp(-std::pow((r - rk - 2.4) / 1.2, 2.0));
-                            iris = mix(iris, base * 0.2, line * env * broken * 0.85 * st);
+                            iris = mix(iris, base * 0.2, ring * env * broken * 0.85 * st);
                             iris = mix(iris, fibreLight * 1.1, edge * env * broken * 0.35 * st);
                         }
                         break;

@@ -44,9 +44,15 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     // The translator must be in place before the form sets its texts.
     updatelanguage();
+    // The window took its locale when its base was built, before the language was read; every
+    // widget below inherits it (the client page's calendar names months through it).
+    setLocale(QLocale());
     ui->setupUi(this);
 
-    QImageReader::setAllocationLimit(0);
+    // Raised well above Qt's default so that the largest enlarged captures (about 16 000 pixels
+    // a side) load, but not lifted: a damaged or hostile file claiming 40 000 × 40 000 pixels is
+    // refused instead of asking for gigabytes and taking the program down.
+    QImageReader::setAllocationLimit(1024);
 
     connect(&usb, &QUsb::deviceInserted, this, &MainWindow::onDevInserted);
     connect(&usb, &QUsb::deviceRemoved, this, &MainWindow::onDevRemoved);
@@ -224,15 +230,28 @@ void MainWindow::updatelanguage()
 
 void MainWindow::showPage(QWidget *page, int mode, bool irisSampleVisible, bool deleteEnabled)
 {
+    // The client page points selectedClientId at the client it displays, so that its own
+    // actions (Update, Delete, Take Photo) act on that client. Every other page works for the
+    // client chosen in the top bar: an import, a capture or a report must never be filed under
+    // a client the practitioner merely looked at.
+    if (ui->stackedWidget->currentWidget() == clientDialog && page != clientDialog)
+        selectedClientId = workingClientId();
     ui->SwitchToIrisSample->setVisible(irisSampleVisible);
     ui->SwitchToDelete->setEnabled(deleteEnabled);
     ui->stackedWidget->setCurrentWidget(page);
     currentMode = mode;
 }
 
+int MainWindow::workingClientId() const
+{
+    return selectedClient.clientid >= 0 ? selectedClient.clientid : -1;
+}
+
 bool MainWindow::requireClient()
 {
-    if (selectedClientId >= 0)
+    // Leaving the client page brings back the top bar's client; that is the one to check.
+    const int client = ui->stackedWidget->currentWidget() == clientDialog ? workingClientId() : selectedClientId;
+    if (client >= 0)
         return true;
     QMessageBox::warning(this, tr("No Client"), tr("Please select a client first!"));
     return false;

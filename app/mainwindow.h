@@ -203,6 +203,7 @@ private:
     void dailySnapshotFailed(const QString &reason);
     void showPage(QWidget *page, int mode, bool irisSampleVisible, bool deleteEnabled);
     bool requireClient();
+    int workingClientId() const;
     void setupTouchScrolling(class QComboBox *combo);
 
     bool snapshotsStarted = false;

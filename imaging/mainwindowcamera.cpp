@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include <type_traits>
 #include <utility>
 
 #include "cameraimage.h"
@@ -18,31 +17,6 @@
 #include "clientdialog.h"
 #include "irisdialog.h"
 #include "videosurface.h"
-
-namespace {
-
-// Hands a saved photograph to the iris page. The page's hand-over methods are called where the
-// page has them; a page without them only re-lists the eye's photographs.
-template<typename Page>
-auto handOverIris(Page *page, bool right, const QString &path, int)
-    -> decltype(page->SelectLastRightIrisImage(path), page->SelectLastLeftIrisImage(path), void())
-{
-    if (right)
-        page->SelectLastRightIrisImage(path);
-    else
-        page->SelectLastLeftIrisImage(path);
-}
-
-template<typename Page>
-void handOverIris(Page *page, bool right, const QString &, long)
-{
-    if (right)
-        page->PopulateRightIris();
-    else
-        page->PopulateLeftIris();
-}
-
-} // namespace
 
 void MainWindow::onDevInserted(QUsb::Id id)
 {
@@ -293,7 +267,10 @@ void MainWindow::updateSavedImage(const QString &fileName)
         // The client page's own client: the top bar may hold another one.
         clientDialog->LoadClientPic(fileName, clientDialog->isMale, false);
     } else if (currentMode == 3) {
-        handOverIris(irisDialog, captureSubject == 0, fileName, 0);
+        if (captureSubject == 0)
+            irisDialog->SelectLastRightIrisImage(fileName);
+        else
+            irisDialog->SelectLastLeftIrisImage(fileName);
     }
     captureView->EnableCapture(true);
 }

@@ -175,13 +175,13 @@ void ClientDialog::SelectParentClient()
     LoadClientPic(path, isMale, false);
 }
 
-void ClientDialog::LoadClientPic(const QString &path, bool isMale, bool clear)
+void ClientDialog::LoadClientPic(const QString &path, bool male, bool clear)
 {
     if (clear) {
         ui->ClientPhotoView->setPixmap(QPixmap());
         return;
     }
-    photoImage = PictureFit::load(path, isMale ? mainWindow->malePictureResource : mainWindow->femalePictureResource);
+    photoImage = PictureFit::load(path, male ? mainWindow->malePictureResource : mainWindow->femalePictureResource);
     PictureFit::show(ui->ClientPhotoView, photoImage);
 }
 

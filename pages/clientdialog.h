@@ -26,7 +26,7 @@ public:
     ~ClientDialog() override;
 
     int PopulateClientList();
-    void LoadClientPic(const QString &path, bool isMale, bool clear);
+    void LoadClientPic(const QString &path, bool male, bool clear);
     void LoadSelectedPic(bool clear);
     void setFocus();
 

@@ -1,20 +1,89 @@
 #include "importiris.h"
+#include "ui_importiris.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "filestore.h"
+#include "irisdialog.h"
 #include "mainwindow.h"
+#include "picturefit.h"
 
-ImportIris::ImportIris(MainWindow *parent) : QWidget(parent), mainWindow(parent)
+ImportIris::ImportIris(MainWindow *parent) : QWidget(parent), ui(new Ui::ImportIris), mainWindow(parent)
 {
-    setObjectName(QStringLiteral("ImportIris"));
-    setMinimumSize(1280, 600);
+    ui->setupUi(this);
+    ui->RightRadioButton->setChecked(true);
 }
 
-ImportIris::~ImportIris() = default;
-
-void ImportIris::SetAll(int clientId)
+ImportIris::~ImportIris()
 {
-    Q_UNUSED(clientId)
+    delete ui;
 }
 
-void ImportIris::ResetAll()
+void ImportIris::on_SelectIrisImage_clicked()
 {
+    const QString path = QFileDialog::getOpenFileName(this, tr("Select Iris Image file"), QDir::currentPath(),
+                                                      tr("Image files (*.jpg *.png)"));
+    if (path.isEmpty())
+        return;
+    sourcePath = path;
+    LoadSelectedIris();
+}
+
+void ImportIris::LoadSelectedIris()
+{
+    previewImage = PictureFit::load(sourcePath);
+    PictureFit::show(ui->ImportIrisImageView, previewImage);
+}
+
+void ImportIris::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    PictureFit::show(ui->ImportIrisImageView, previewImage);
+}
+
+// The boxes have no parent: they stand on their own, application-modal, with a single Close.
+void ImportIris::tell(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Close);
+    box.setWindowModality(Qt::ApplicationModal);
+    // A file name is shown as it is, never as mark-up.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void ImportIris::on_ConfirmIrisImage_clicked()
+{
+    if (sourcePath.isEmpty() || !QFileInfo(sourcePath).isFile()) {
+        tell(QMessageBox::Warning, tr("Import Image"), tr("Iris image not exists."));
+        return;
+    }
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const bool rightEye = ui->RightRadioButton->isChecked();
+    const QString name = FileStore::irisFileName(rightEye, now);
+    const QString folder = FileStore::irisFolderPath(mainWindow->dataRootPath, mainWindow->selectedClientId);
+    if (mainWindow->selectedClientId > 0 && !QFileInfo::exists(folder))
+        QDir().mkpath(folder);
+
+    const QString target = folder + QLatin1Char('/') + name;
+    if (QFileInfo::exists(target)) {
+        tell(QMessageBox::Warning, tr("Import Image Error"), tr("File %1 is already existed.").arg(name));
+        return;
+    }
+
+    // Copied through a temporary name and published only when complete; an existing photograph
+    // is never replaced, not even by a second import racing this one.
+    if (mainWindow->selectedClientId <= 0 || !FileStore::copyToNewFile(sourcePath, target)) {
+        tell(QMessageBox::Warning, tr("Import Image Error"), tr("Import file %1 was failed.").arg(name));
+        return;
+    }
+    if (ui->RightRadioButton->isChecked())
+        mainWindow->irisDialog->PopulateRightIris();
+    else
+        mainWindow->irisDialog->PopulateLeftIris();
+    tell(QMessageBox::Information, tr("Import Image"), tr("File %1 was imported successfully.").arg(name));
 }

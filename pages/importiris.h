@@ -1,11 +1,18 @@
 #pragma once
 
+#include <QImage>
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
 class MainWindow;
 
-// Imports iris photographs from files into the current client's folder.
+namespace Ui {
+class ImportIris;
+}
+
+// Brings an iris photograph taken elsewhere into the current client's iris folder, as a right-eye
+// or left-eye photograph named like a camera capture.
 class ImportIris : public QWidget
 {
     Q_OBJECT
@@ -13,8 +20,20 @@ public:
     explicit ImportIris(MainWindow *parent);
     ~ImportIris() override;
 
-    void SetAll(int clientId);
-    void ResetAll();
+    void LoadSelectedIris();
 
+    Ui::ImportIris *ui;
     MainWindow *mainWindow;
+    QImage previewImage;
+    QString sourcePath;
+
+public slots:
+    void on_SelectIrisImage_clicked();
+    void on_ConfirmIrisImage_clicked();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void tell(QMessageBox::Icon icon, const QString &title, const QString &text);
 };

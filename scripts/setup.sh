@@ -12,11 +12,10 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     # The tests read exported PDFs with pdftotext.
     poppler-utils
+    # Qt Multimedia's GStreamer back end looks for its elements (v4l2 for USB cameras) whenever a
+    # main window is built, in the tests too; without them every such test prints a CRITICAL line.
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
 )
-if [ "${1:-}" = "--run" ]; then
-    # Real USB cameras are reached through GStreamer's v4l2 element.
-    packages+=(gstreamer1.0-plugins-good)
-fi
 if [ "${1:-}" = "--screenshots" ]; then
     # The user guide's screenshots are taken on a virtual display; the PDF page is rendered by poppler.
     packages+=(xvfb xauth poppler-utils)

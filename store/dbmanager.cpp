@@ -227,8 +227,8 @@ void DbManager::initUser()
         {2, "Language/default", QT_TRANSLATE_NOOP("QObject", "Default User"), QT_TRANSLATE_NOOP("QObject", "default")},
     };
     for (const BuiltIn &builtIn : builtIns) {
-        const QString key = QString::fromLatin1(builtIn.settingKey);
-        const QString recorded = AppSettings::value(key).toString();
+        const QString settingKey = QString::fromLatin1(builtIn.settingKey);
+        const QString recorded = AppSettings::value(settingKey).toString();
         userStruct user = ReturnUser(builtIn.userid);
         if (user.login == recorded || user.login == QLatin1String(builtIn.login)) {
             const QString name = trObject(builtIn.name);
@@ -240,7 +240,7 @@ void DbManager::initUser()
                 UpdateUser(user);
             }
             if (recorded != login)
-                AppSettings::setValue(key, login);
+                AppSettings::setValue(settingKey, login);
         }
     }
 }

@@ -260,7 +260,7 @@
     <name>FileStore</name>
     <message>
         <source>A file of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名文件。</translation>
     </message>
 </context>
 <context>
@@ -304,6 +304,170 @@
     <message>
         <source>Further advice : </source>
         <translation>其他建议：</translation>
+    </message>
+</context>
+<context>
+    <name>ImportIris</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Select Right Iris</source>
+        <translation>选择右眼虹膜</translation>
+    </message>
+    <message>
+        <source>Select Left Iris</source>
+        <translation>选择左眼虹膜</translation>
+    </message>
+    <message>
+        <source>Select Iris Image</source>
+        <translation>选择虹膜照片</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Select Iris Image file</source>
+        <translation>选择虹膜图片文件</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.png)</source>
+        <translation>图片文件 (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Import Image</source>
+        <translation>导入照片</translation>
+    </message>
+    <message>
+        <source>Iris image not exists.</source>
+        <translation>虹膜照片不存在。</translation>
+    </message>
+    <message>
+        <source>Import Image Error</source>
+        <translation>导入照片错误</translation>
+    </message>
+    <message>
+        <source>File %1 is already existed.</source>
+        <translation>文件 %1 已存在。</translation>
+    </message>
+    <message>
+        <source>Import file %1 was failed.</source>
+        <translation>导入文件 %1 失败。</translation>
+    </message>
+    <message>
+        <source>File %1 was imported successfully.</source>
+        <translation>文件 %1 已成功导入。</translation>
+    </message>
+</context>
+<context>
+    <name>IrisCompare</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Iris image for compare</source>
+        <translation>作为比较基准的虹膜照片</translation>
+    </message>
+    <message>
+        <source>Iris image used for compare</source>
+        <translation>用来比较的虹膜照片</translation>
+    </message>
+    <message>
+        <source>Switch to right  iris list</source>
+        <translation>切换到右眼虹膜照片列表</translation>
+    </message>
+    <message>
+        <source>Switch to left iris list</source>
+        <translation>切换到左眼虹膜照片列表</translation>
+    </message>
+    <message>
+        <source>Iris list</source>
+        <translation>虹膜照片列表</translation>
+    </message>
+    <message>
+        <source>No Client Iris Image</source>
+        <translation>没有客户虹膜图片</translation>
+    </message>
+    <message>
+        <source>Please select a iris image for comparing!</source>
+        <translation>请先选择一张虹膜照片进行比较！</translation>
+    </message>
+</context>
+<context>
+    <name>IrisDialog</name>
+    <message>
+        <source>Iris Dialog</source>
+        <translation>虹膜照片</translation>
+    </message>
+    <message>
+        <source>Right iris images list</source>
+        <translation>右眼虹膜照片列表</translation>
+    </message>
+    <message>
+        <source>Left iris images list</source>
+        <translation>左眼虹膜照片列表</translation>
+    </message>
+    <message>
+        <source>Click to take right iris image</source>
+        <translation>点击拍摄右眼虹膜照片</translation>
+    </message>
+    <message>
+        <source>Click to take left iris image</source>
+        <translation>点击拍摄左眼虹膜照片</translation>
+    </message>
+    <message>
+        <source>Capture Right Iris</source>
+        <translation>拍摄右眼虹膜</translation>
+    </message>
+    <message>
+        <source>Capture Left Iris</source>
+        <translation>拍摄左眼虹膜</translation>
+    </message>
+</context>
+<context>
+    <name>IrisSample</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Iris sample image</source>
+        <translation>虹膜参考样本</translation>
+    </message>
+    <message>
+        <source>Client iris image</source>
+        <translation>客户虹膜照片</translation>
+    </message>
+    <message>
+        <source>Previous iris image sample</source>
+        <translation>上一个参考样本</translation>
+    </message>
+    <message>
+        <source>Next iris image sample</source>
+        <translation>下一个参考样本</translation>
+    </message>
+    <message>
+        <source>Sample List</source>
+        <translation>参考样本分类</translation>
+    </message>
+    <message>
+        <source>Symptom List</source>
+        <translation>征象列表</translation>
+    </message>
+    <message>
+        <source>Symptom Discription</source>
+        <translation>征象说明</translation>
+    </message>
+    <message>
+        <source>Switch to right iris</source>
+        <translation>切换到右眼</translation>
+    </message>
+    <message>
+        <source>Switch to left iris</source>
+        <translation>切换到左眼</translation>
     </message>
 </context>
 <context>

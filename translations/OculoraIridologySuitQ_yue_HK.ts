@@ -260,7 +260,7 @@
     <name>FileStore</name>
     <message>
         <source>A file of that name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名檔案。</translation>
     </message>
 </context>
 <context>
@@ -304,6 +304,170 @@
     <message>
         <source>Further advice : </source>
         <translation>其他建議：</translation>
+    </message>
+</context>
+<context>
+    <name>ImportIris</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Select Right Iris</source>
+        <translation>選擇右眼虹膜</translation>
+    </message>
+    <message>
+        <source>Select Left Iris</source>
+        <translation>選擇左眼虹膜</translation>
+    </message>
+    <message>
+        <source>Select Iris Image</source>
+        <translation>選擇虹膜照片</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Select Iris Image file</source>
+        <translation>選擇虹膜圖片檔案</translation>
+    </message>
+    <message>
+        <source>Image files (*.jpg *.png)</source>
+        <translation>圖片檔案 (*.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Import Image</source>
+        <translation>匯入照片</translation>
+    </message>
+    <message>
+        <source>Iris image not exists.</source>
+        <translation>虹膜照片不存在。</translation>
+    </message>
+    <message>
+        <source>Import Image Error</source>
+        <translation>匯入照片錯誤</translation>
+    </message>
+    <message>
+        <source>File %1 is already existed.</source>
+        <translation>檔案 %1 已經存在。</translation>
+    </message>
+    <message>
+        <source>Import file %1 was failed.</source>
+        <translation>匯入檔案 %1 失敗。</translation>
+    </message>
+    <message>
+        <source>File %1 was imported successfully.</source>
+        <translation>檔案 %1 已成功匯入。</translation>
+    </message>
+</context>
+<context>
+    <name>IrisCompare</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Iris image for compare</source>
+        <translation>作比較基準的虹膜照片</translation>
+    </message>
+    <message>
+        <source>Iris image used for compare</source>
+        <translation>用來比較的虹膜照片</translation>
+    </message>
+    <message>
+        <source>Switch to right  iris list</source>
+        <translation>切換至右眼虹膜照片列表</translation>
+    </message>
+    <message>
+        <source>Switch to left iris list</source>
+        <translation>切換至左眼虹膜照片列表</translation>
+    </message>
+    <message>
+        <source>Iris list</source>
+        <translation>虹膜照片列表</translation>
+    </message>
+    <message>
+        <source>No Client Iris Image</source>
+        <translation>沒有客戶虹膜圖片</translation>
+    </message>
+    <message>
+        <source>Please select a iris image for comparing!</source>
+        <translation>請先選擇一張虹膜照片作比較！</translation>
+    </message>
+</context>
+<context>
+    <name>IrisDialog</name>
+    <message>
+        <source>Iris Dialog</source>
+        <translation>虹膜照片</translation>
+    </message>
+    <message>
+        <source>Right iris images list</source>
+        <translation>右眼虹膜照片列表</translation>
+    </message>
+    <message>
+        <source>Left iris images list</source>
+        <translation>左眼虹膜照片列表</translation>
+    </message>
+    <message>
+        <source>Click to take right iris image</source>
+        <translation>按此拍攝右眼虹膜照片</translation>
+    </message>
+    <message>
+        <source>Click to take left iris image</source>
+        <translation>按此拍攝左眼虹膜照片</translation>
+    </message>
+    <message>
+        <source>Capture Right Iris</source>
+        <translation>拍攝右眼虹膜</translation>
+    </message>
+    <message>
+        <source>Capture Left Iris</source>
+        <translation>拍攝左眼虹膜</translation>
+    </message>
+</context>
+<context>
+    <name>IrisSample</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Iris sample image</source>
+        <translation>虹膜參考樣本</translation>
+    </message>
+    <message>
+        <source>Client iris image</source>
+        <translation>客戶虹膜照片</translation>
+    </message>
+    <message>
+        <source>Previous iris image sample</source>
+        <translation>上一個參考樣本</translation>
+    </message>
+    <message>
+        <source>Next iris image sample</source>
+        <translation>下一個參考樣本</translation>
+    </message>
+    <message>
+        <source>Sample List</source>
+        <translation>參考樣本分類</translation>
+    </message>
+    <message>
+        <source>Symptom List</source>
+        <translation>徵象列表</translation>
+    </message>
+    <message>
+        <source>Symptom Discription</source>
+        <translation>徵象說明</translation>
+    </message>
+    <message>
+        <source>Switch to right iris</source>
+        <translation>切換至右眼</translation>
+    </message>
+    <message>
+        <source>Switch to left iris</source>
+        <translation>切換至左眼</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,9 @@ public:
         if (active && seteuid(0) != 0)
             qFatal("cannot return to root");
     }
+    // False when the process runs as root and may not change its user (a container without
+    // CAP_SETUID): permission bits then mean nothing to it.
+    bool permissionsApply() const { return active || geteuid() != 0; }
 
 private:
     bool active;
@@ -164,6 +167,10 @@ private slots:
         QVERIFY(QFile::setPermissions(home->dataRoot(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         {
             AsUnprivilegedUser user;
+            if (!user.permissionsApply()) {
+                QFile::setPermissions(home->dataRoot(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                QSKIP("running as root without the right to drop privileges: a read-only folder is writable here");
+            }
             MainWindow window;
             QVERIFY(!window.dbManager->isUserDbOpen());
             expectLoggedOutAndLoginFails(window);

@@ -1,7 +1,9 @@
+#include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -64,6 +66,12 @@ private slots:
         // Qt's own texts follow: the Yes button of a question is not left in English.
         const bool chinese = loginText != QLatin1String("Login");
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes") != QLatin1String("&Yes"), chinese);
+        // The client page's calendar names its months in the same language.
+        const auto *calendar = window.findChild<QCalendarWidget *>(QStringLiteral("ClientBirthdaycalendarWidget"));
+        const auto *month = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(month);
+        QCOMPARE(month->text().contains(QChar(0x6708)), chinese); // 月
+        QCOMPARE(calendar->locale().language() == QLocale::Chinese, chinese);
         // The reference samples are read in the same language as the interface.
         QCOMPARE(window.goodSymptoms.item, 1);
         QCOMPARE(window.sixSymptoms.item, 6);

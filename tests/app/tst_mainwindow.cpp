@@ -43,9 +43,7 @@ class TestMainWindow : public MainWindowTestCase
     QString makeIrisPicture(const QString &name)
     {
         const QString path = window->clientFolderPath(window->selectedClientId) + QStringLiteral("/iris/") + name;
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        image.save(path, "JPG");
+        ::writePicture(path, Qt::darkCyan, QSize(64, 48), "JPG");
         return path;
     }
 
@@ -202,6 +200,10 @@ private slots:
         QCOMPARE(window->currentMode, 12);
         QCOMPARE(window->irisCompare->leftReferencePath, window->leftIrisImagePath);
         QCOMPARE(window->irisCompare->rightReferencePath, QString());
+        // The comparison opens on the right eye, which has no photograph chosen.
+        QCOMPARE(answerer->shown.size(), 1);
+        QCOMPARE(answerer->last().text, QStringLiteral("Please select a iris image for comparing!"));
+        answerer->clear();
 
         window->on_SwitchToIris_clicked();
         window->on_SwitchToAnalysis_clicked();

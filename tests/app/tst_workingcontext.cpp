@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "dbmanager.h"
+#include "filestore.h"
+#include "irisdialog.h"
 #include "mainwindow.h"
 #include "testsupport.h"
 
@@ -183,6 +185,75 @@ private slots:
         window->PopulateClients();
         QCOMPARE(window->selectedClientId, -1);
         QCOMPARE(w<QComboBox>("ClientCombo")->currentIndex(), -1);
+    }
+
+    // Tom chosen in the top bar, Ann merely looked at on the client page: every page after the
+    // client page works for Tom again, while the client page's own actions act on Ann.
+    void oneWorkingClient()
+    {
+        const int ann = chooseNewClient(QStringLiteral("Ann"));
+        const int tom = chooseNewClient(QStringLiteral("Tom"));
+        const QString tomPhoto = irisPhoto(QStringLiteral("R20240101090000.jpg"));
+        window->irisDialog->SetAll(tom);
+        QCOMPARE(window->selectedClientId, tom);
+
+        w<QPushButton>("SwitchToClient")->click();
+        auto *list = w<QListWidget>("ClientlistWidget");
+        QListWidgetItem *annItem = list->findItems(QStringLiteral("Ann"), Qt::MatchEndsWith).value(0);
+        QVERIFY(annItem);
+        list->setCurrentItem(annItem);
+        emit list->itemClicked(annItem);
+        QCOMPARE(window->selectedClientId, ann);
+        QCOMPARE(w<QLineEdit>("ClientNamelineEdit")->text(), QStringLiteral("Ann"));
+
+        w<QPushButton>("SwitchToIris")->click();
+        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->selectedClientId, tom);
+        QCOMPARE(window->selectedClient.name, QStringLiteral("Tom"));
+        QCOMPARE(w<QListWidget>("RightIrisList")->item(0)->data(Qt::UserRole).toString(), tomPhoto);
+
+        // An import from here is filed in Tom's folder, not Ann's.
+        const QString picked = writePicture(QStringLiteral("picked.jpg"));
+        w<QPushButton>("SwitchToImport")->click();
+        answerer->answerFile(picked);
+        w<QPushButton>("SelectIrisImage")->click();
+        w<QPushButton>("ConfirmIrisImage")->click();
+        QCOMPARE(FileStore::listIrisFiles(FileStore::irisFolderPath(window->dataRootPath, tom), true).size(), 2);
+        QVERIFY(FileStore::listIrisFiles(FileStore::irisFolderPath(window->dataRootPath, ann), true).isEmpty());
+
+        // Back on the client page, Update still changes the client displayed there.
+        w<QPushButton>("SwitchToClient")->click();
+        list->setCurrentItem(annItem);
+        emit list->itemClicked(annItem);
+        w<QLineEdit>("ClientNamelineEdit")->setText(QStringLiteral("Anne"));
+        w<QPushButton>("UpdateClient")->click();
+        bool renamed = false;
+        for (const clientStruct &client : std::as_const(window->clientList))
+            renamed = renamed || (client.clientid == ann && client.name == QLatin1String("Anne"));
+        QVERIFY(renamed);
+    }
+
+    void noTopBarClientAfterTheClientPage()
+    {
+        const int ann = chooseNewClient(QStringLiteral("Ann"));
+        window->PopulateClients();
+        w<QPushButton>("SwitchToClient")->click();
+        auto *list = w<QListWidget>("ClientlistWidget");
+        list->setCurrentRow(0);
+        emit list->itemClicked(list->item(0));
+        QCOMPARE(window->selectedClientId, ann);
+
+        // Nobody is chosen in the top bar: the iris page refuses, and the client page, still
+        // shown, keeps acting on Ann.
+        w<QPushButton>("SwitchToIris")->click();
+        checkMessage(QStringLiteral("No Client"), QStringLiteral("Please select a client first!"), QMessageBox::Warning);
+        QCOMPARE(window->currentMode, 2);
+        QCOMPARE(window->selectedClientId, ann);
+
+        w<QPushButton>("SwitchToReport")->click();
+        QCOMPARE(window->currentMode, 2);
+        w<QPushButton>("SwitchToClient")->click();
+        QCOMPARE(window->selectedClientId, ann);
     }
 
     void typingInTheClientBox()

@@ -96,38 +96,10 @@ class TestClientDialog : public MainWindowTestCase
 
     QString folder(int clientid) const { return window->clientFolderPath(clientid); }
 
-    QString writePicture(const QString &name, QColor colour = Qt::red)
-    {
-        const QString path = home->home() + QLatin1Char('/') + name;
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(colour);
-        if (!image.save(path))
-            qFatal("picture not written");
-        return path;
-    }
-
-    QString writeText(const QString &name)
-    {
-        const QString path = home->home() + QLatin1Char('/') + name;
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write("not a picture");
-        return path;
-    }
-
     void choosePhoto(const QString &path)
     {
         answerer->answerFile(path);
         button("SelectClientPhoto")->click();
-    }
-
-    void checkMessage(const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Information)
-    {
-        QVERIFY(!answerer->shown.isEmpty());
-        QCOMPARE(answerer->last().kind, QStringLiteral("message"));
-        QCOMPARE(answerer->last().title, title);
-        QCOMPARE(answerer->last().text, text);
-        QCOMPARE(answerer->last().icon, icon);
     }
 
 private slots:

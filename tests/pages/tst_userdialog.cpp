@@ -73,24 +73,6 @@ class TestUserDialog : public MainWindowTestCase
         return logins;
     }
 
-    void checkMessage(const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Information)
-    {
-        QVERIFY(!answerer->shown.isEmpty());
-        QCOMPARE(answerer->last().kind, QStringLiteral("message"));
-        QCOMPARE(answerer->last().title, title);
-        QCOMPARE(answerer->last().text, text);
-        QCOMPARE(answerer->last().icon, icon);
-    }
-
-    QString writePicture(const QString &name, QColor colour)
-    {
-        const QString path = home->home() + QLatin1Char('/') + name;
-        QImage image(90, 30, QImage::Format_RGB32);
-        image.fill(colour);
-        if (!image.save(path))
-            qFatal("picture not written");
-        return path;
-    }
 
 private slots:
     void formTexts_data()
@@ -383,7 +365,7 @@ private slots:
         const QImage builtIn(QStringLiteral(":/logo/VelumoLogo.png"));
         QCOMPARE(window->logoImage, builtIn);
 
-        const QString logo = writePicture(QStringLiteral("practice.png"), Qt::darkGreen);
+        const QString logo = writePicture(QStringLiteral("practice.png"), Qt::darkGreen, QSize(90, 30));
         answerer->answerFile(logo);
         button("SelectLogo")->click();
         QCOMPARE(answerer->last().kind, QStringLiteral("file"));
@@ -429,7 +411,7 @@ private slots:
         QCOMPARE(window->logoImage, QImage(QStringLiteral(":/logo/VelumoLogo.png")));
 
         // A picked file that vanished before Confirm changes nothing.
-        const QString gone = writePicture(QStringLiteral("gone.png"), Qt::red);
+        const QString gone = writePicture(QStringLiteral("gone.png"), Qt::red, QSize(90, 30));
         answerer->answerFile(gone);
         button("SelectLogo")->click();
         QFile::remove(gone);

@@ -1,18 +1,61 @@
 #include "testsupport.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
+#include <QImage>
 #include <QPushButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTest>
 
+#include "dbmanager.h"
+#include "filestore.h"
 #include "mainwindow.h"
+
+void writePicture(const QString &path, const QColor &colour, const QSize &size, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    if (!image.save(path, format))
+        qFatal("picture %s not written", qPrintable(path));
+}
+
+void writeBrokenPicture(const QString &path, BrokenPicture kind)
+{
+    QByteArray bytes;
+    if (kind == BrokenPicture::NotAPicture) {
+        bytes = "not a picture";
+    } else if (kind != BrokenPicture::Empty) {
+        QImage image(320, 240, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG");
+        if (kind == BrokenPicture::Truncated) {
+            bytes.truncate(bytes.size() / 3);
+        } else {
+            // The baseline frame header: FF C0, length, precision, then height and width.
+            const int sof = int(bytes.indexOf(QByteArray::fromHex("ffc0")));
+            if (sof < 0)
+                qFatal("no frame header");
+            for (int offset : {sof + 5, sof + 7}) {
+                bytes[offset] = char(40000 >> 8);
+                bytes[offset + 1] = char(40000 & 0xff);
+            }
+        }
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("file %s not written", qPrintable(path));
+}
 
 bool logIn(MainWindow &window, const QString &login, const QString &password)
 {
@@ -97,6 +140,7 @@ void ModalAnswerer::poll()
         s.icon = box->icon();
         s.buttons = box->standardButtons();
         s.textFormat = box->textFormat();
+        s.hasParent = box->parentWidget() != nullptr;
         shown.append(s);
         QAbstractButton *button = nullptr;
         if (!buttons.isEmpty())
@@ -127,6 +171,55 @@ void ModalAnswerer::poll()
         }
         return;
     }
+}
+
+void MainWindowTestCase::checkMessage(const QString &title, const QString &text, QMessageBox::Icon icon)
+{
+    QVERIFY(!answerer->shown.isEmpty());
+    QCOMPARE(answerer->last().kind, QStringLiteral("message"));
+    QCOMPARE(answerer->last().title, title);
+    QCOMPARE(answerer->last().text, text);
+    QCOMPARE(answerer->last().icon, icon);
+}
+
+QString MainWindowTestCase::writePicture(const QString &name, const QColor &colour, const QSize &size)
+{
+    const QString path = home->home() + QLatin1Char('/') + name;
+    ::writePicture(path, colour, size);
+    return path;
+}
+
+QString MainWindowTestCase::writeText(const QString &name)
+{
+    const QString path = home->home() + QLatin1Char('/') + name;
+    writeBrokenPicture(path, BrokenPicture::NotAPicture);
+    return path;
+}
+
+int MainWindowTestCase::chooseNewClient(const QString &name, bool withIrisFolder)
+{
+    if (!window->loggedIn && !logIn(*window, QStringLiteral("default")))
+        qFatal("login failed");
+    clientStruct client;
+    client.userid = window->currentUserId;
+    client.name = name;
+    client.gender = 0;
+    client.clientreference = name;
+    int id = -1;
+    if (!window->dbManager->AddClient(client, id))
+        qFatal("client not stored");
+    if (withIrisFolder)
+        QDir().mkpath(FileStore::irisFolderPath(window->dataRootPath, id));
+    window->PopulateClients();
+    window->SelectClientId(id, false);
+    return id;
+}
+
+QString MainWindowTestCase::irisPhoto(const QString &name, const QColor &colour, const QSize &size)
+{
+    const QString path = FileStore::irisFolderPath(window->dataRootPath, window->selectedClientId) + QLatin1Char('/') + name;
+    ::writePicture(path, colour, size, "JPG");
+    return QFileInfo(path).absoluteFilePath();
 }
 
 void MainWindowTestCase::init()

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QMessageBox>
+#include <QMetaType>
 #include <QObject>
 #include <QQueue>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,6 +25,21 @@ T *findWidget(const QObject *root, const char *name)
         qFatal("no widget named %s", name);
     return found;
 }
+
+// Writes a picture of one colour to `path` (format from the suffix unless given); the test stops
+// when it cannot be written.
+void writePicture(const QString &path, const QColor &colour, const QSize &size = QSize(64, 48),
+                  const char *format = nullptr);
+
+// Files in a photograph's place that cannot be shown.
+enum class BrokenPicture {
+    Empty,       // zero bytes
+    Truncated,   // a JPEG cut off after its first part
+    NotAPicture, // text under a picture's name
+    HugeHeader,  // a small JPEG whose header claims 40 000 × 40 000 pixels
+};
+Q_DECLARE_METATYPE(BrokenPicture)
+void writeBrokenPicture(const QString &path, BrokenPicture kind);
 
 // Logs in through the top bar as a person would: login typed into the user box, password, Login.
 bool logIn(MainWindow &window, const QString &login, const QString &password = QStringLiteral("482604"));
@@ -65,6 +83,7 @@ public:
         QMessageBox::StandardButtons buttons;
         Qt::TextFormat textFormat = Qt::AutoText;
         QString proposedFile; // file dialogs: the name offered before the answer, without folder
+        bool hasParent = false;
     };
 
     ModalAnswerer();
@@ -103,6 +122,19 @@ protected:
     {
         return findWidget<T>(window.get(), name);
     }
+
+    // The last dialog shown was a message box with exactly this title, text and icon.
+    void checkMessage(const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Information);
+
+    // A picture or a text file of that name in the test's home folder; returns its path.
+    QString writePicture(const QString &name, const QColor &colour = Qt::red, const QSize &size = QSize(64, 48));
+    QString writeText(const QString &name);
+
+    // Logs in as the default practitioner (unless logged in), stores a client of that name (with
+    // its iris folder unless told otherwise) and chooses it in the top bar; returns its id.
+    int chooseNewClient(const QString &name, bool withIrisFolder = true);
+    // A JPEG photograph of one colour in the chosen client's iris folder; returns its path.
+    QString irisPhoto(const QString &name, const QColor &colour = Qt::darkCyan, const QSize &size = QSize(160, 120));
 
 private slots:
     void init();
