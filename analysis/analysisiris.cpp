@@ -76,6 +76,8 @@ void AnalysisIris::clearImages()
     leftScaledImage = QImage();
     rightCanvas = QImage();
     leftCanvas = QImage();
+    rightSpareCanvas = QImage();
+    leftSpareCanvas = QImage();
     rightImageWidth = 0;
     leftImageWidth = 0;
     rightDisplayRect = QRect();
@@ -231,24 +233,42 @@ ChartOverlay AnalysisIris::overlay() const
     return o;
 }
 
+void AnalysisIris::takeUnsharedCanvas(QImage &canvas, QImage &spare)
+{
+    // The view's pixmap shares the pixels of the canvas it was made from, and painting on a shared
+    // canvas would first copy every pixel only to overwrite it. The canvas shown before the last
+    // one is free again by now: paint on that one instead.
+    if (canvas.isNull() || canvas.isDetached())
+        return;
+    if (spare.size() != canvas.size() || spare.format() != canvas.format() || !spare.isDetached())
+        spare = QImage(canvas.size(), canvas.format());
+    std::swap(canvas, spare);
+}
+
 void AnalysisIris::drawRightIris()
 {
+    takeUnsharedCanvas(rightCanvas, rightSpareCanvas);
     ChartRenderer::repaint(rightCanvas, rightScaledImage, overlay());
 }
 
 void AnalysisIris::drawLeftIris()
 {
+    takeUnsharedCanvas(leftCanvas, leftSpareCanvas);
     ChartRenderer::repaint(leftCanvas, leftScaledImage, overlay());
 }
 
+// The pixmap shares the canvas's pixels. Opaque detection is skipped: it would scan the whole
+// canvas on every pointer move to find what the photograph already tells.
 void AnalysisIris::displayRightIris()
 {
-    ui->AnalysisView->setPixmap(rightCanvas.isNull() ? QPixmap() : QPixmap::fromImage(rightCanvas));
+    ui->AnalysisView->setPixmap(rightCanvas.isNull() ? QPixmap()
+                                                     : QPixmap::fromImage(rightCanvas, Qt::NoOpaqueDetection));
 }
 
 void AnalysisIris::displayLeftIris()
 {
-    ui->AnalysisView->setPixmap(leftCanvas.isNull() ? QPixmap() : QPixmap::fromImage(leftCanvas));
+    ui->AnalysisView->setPixmap(leftCanvas.isNull() ? QPixmap()
+                                                    : QPixmap::fromImage(leftCanvas, Qt::NoOpaqueDetection));
 }
 
 void AnalysisIris::redraw()

@@ -182,6 +182,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The canvas shown before the current one, painted on next (see takeUnsharedCanvas).
+    QImage rightSpareCanvas;
+    QImage leftSpareCanvas;
+
     ChartParameters &shownParameters();
     double shownScale() const;
     double scaleOf(bool rightEye) const;
@@ -191,6 +195,7 @@ private:
     void loadPhotograph(const QString &path, QImage &image, int &width, cv::Mat &matrix);
     void scaleEye(const QImage &image, QImage &scaled, QImage &canvas, QRect &rect);
     void clearImages();
+    static void takeUnsharedCanvas(QImage &canvas, QImage &spare);
     void rotateBy(float step);
     void endAnalysis();
 
