@@ -102,6 +102,10 @@ void AnalysisIris::ResetAll()
     ui->SetIrisParameters->setText(tr("Set"));
     mapShown = false;
     ui->ShowMap->setText(tr("Show Map"));
+    // A client chosen in the top bar during an analysis resets the page: the navigation the
+    // analysis had blocked must come back with it.
+    if (analysing)
+        mainWindow->EnableButton(true);
     analysing = false;
     ui->StartAnalysis->setText(tr("Start Analysis"));
     ui->Angledial->setEnabled(true);

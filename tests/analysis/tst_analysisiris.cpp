@@ -663,6 +663,14 @@ private slots:
         button("StartAnalysis")->click();
         for (const char *name : navigation)
             QVERIFY2(button(name)->isEnabled(), name);
+
+        // Another client chosen in the top bar during an analysis gives the navigation back.
+        button("StartAnalysis")->click();
+        QVERIFY(!button("SwitchToIris")->isEnabled());
+        window->ResetClientRelatedDialog();
+        QVERIFY(!page()->analysing);
+        for (const char *name : navigation)
+            QVERIFY2(button(name)->isEnabled(), name);
     }
 
     void eachEyeKeepsItsChart()
