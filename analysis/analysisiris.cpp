@@ -24,6 +24,18 @@ const QString Blanks = QString(29, QLatin1Char(' '));
 
 const char *const PatternWords[] = {"Hole", "lump", "crack"};
 
+// Knowledge-base texts are shown as text: the file lives in the user's folder and could be
+// replaced, and markup in it must not change what a tip or question shows or loads. Quotes need
+// no escaping outside attributes and are kept, so the shipped texts pass through unchanged.
+QString asText(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    out.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    out.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    return out;
+}
+
 } // namespace
 
 AnalysisIris::AnalysisIris(MainWindow *parent)
@@ -409,19 +421,16 @@ QString AnalysisIris::returnLocation(const QString &table, const QString &langua
 
 QString AnalysisIris::toolTipMarkup() const
 {
-    // Knowledge-base texts are shown as text: the file lives in the user's folder and could be
-    // replaced, and markup in it must not change what the tip shows or loads.
-    auto esc = [](const QString &text) { return text.toHtmlEscaped(); };
     const QString header = QStringLiteral("<table ID=Iris><tbody>") + Blanks
                            + QStringLiteral("<tr valign=middle align=center>") + Blanks
                            + QStringLiteral("<td valign=middle align=center>") + Blanks
-                           + QStringLiteral("<b><span style=\"font-size:xx-large;\">") + esc(locationName);
+                           + QStringLiteral("<b><span style=\"font-size:xx-large;\">") + asText(locationName);
     QString details;
     for (const QString *field : {&currentResult.colour, &currentResult.pattern, &currentResult.symptom,
                                  &currentResult.precautions, &currentResult.healthAdvice,
                                  &currentResult.furtherAdvice})
-        details += esc(*field) + QStringLiteral("<br>");
-    const QString picture = QStringLiteral("<img src = \"") + esc(organPicturePath)
+        details += asText(*field) + QStringLiteral("<br>");
+    const QString picture = QStringLiteral("<img src = \"") + organPicturePath.toHtmlEscaped()
                             + QStringLiteral("\"> </td></tr></tbody></table>");
 
     if (!detailTip && !organShown)
@@ -566,12 +575,11 @@ void AnalysisIris::offerFinding()
 {
     if (currentResult.isEmpty())
         return;
-    auto esc = [](const QString &text) { return text.toHtmlEscaped(); };
     QString text = QStringLiteral("<span style=\"font-size:medium;\">");
     for (const QString *field : {&currentResult.location, &currentResult.colour, &currentResult.pattern,
                                  &currentResult.symptom, &currentResult.precautions, &currentResult.healthAdvice,
                                  &currentResult.furtherAdvice})
-        text += esc(*field) + QStringLiteral("<br>");
+        text += asText(*field) + QStringLiteral("<br>");
     text += QStringLiteral("</span></td></tr><tr><td>\n") + tr("Add this to report?");
     const resultIrisStruct finding = currentResult;
     const bool rightEye = rightEyeShown;

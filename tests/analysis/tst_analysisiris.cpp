@@ -567,6 +567,25 @@ private slots:
         QVERIFY(page()->currentResult.isEmpty());
     }
 
+    // A knowledge base replaced in the user's folder must not put markup into tips and questions.
+    void knowledgeBaseTextsAreShownAsText()
+    {
+        openTwoPhotographs();
+        button("StartAnalysis")->click();
+        page()->locationName = QStringLiteral("<img src=\"x\">Liver & Gall");
+        page()->currentResult = resultIrisStruct{page()->locationName, QStringLiteral("Brown"), QStringLiteral("Pit"),
+                                                 QStringLiteral("<b>bold</b> \"quoted\""), {}, {}, {}};
+        page()->detailTip = true;
+        const QString tip = page()->toolTipMarkup();
+        QVERIFY(tip.contains(QStringLiteral("&lt;img src=\"x\"&gt;Liver &amp; Gall")));
+        QVERIFY(tip.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt; \"quoted\"<br>")));
+        answerer->answer(QMessageBox::No);
+        press();
+        release();
+        QVERIFY(answerer->last().text.startsWith(
+            QStringLiteral("<span style=\"font-size:medium;\">&lt;img src=\"x\"&gt;Liver &amp; Gall<br>")));
+    }
+
     void toolTipEventsOnlyWhileAnalysing()
     {
         openTwoPhotographs();
