@@ -145,11 +145,11 @@ void AnalysisIris::ResetAll()
     centreGrabbed = pupilGrabbed = wreathGrabbed = irisGrabbed = false;
 }
 
-void AnalysisIris::SetAll(int clientId_)
+void AnalysisIris::SetAll(int id)
 {
-    if (clientId_ <= 0)
+    if (id <= 0)
         return;
-    clientId = clientId_;
+    clientId = id;
     irisFolderPath = FileStore::irisFolderPath(mainWindow->dataRootPath, clientId);
     reportFolderPath = FileStore::reportFolderPath(mainWindow->dataRootPath, clientId);
     if (!QDir(irisFolderPath).exists() || !QDir(reportFolderPath).exists())

@@ -39,7 +39,7 @@ public:
     explicit AnalysisIris(MainWindow *parent);
     ~AnalysisIris() override;
 
-    void SetAll(int clientId);
+    void SetAll(int id);
     void ResetAll();
     void ResetAnalysis();
 
