@@ -277,12 +277,14 @@ void AnalysisIris::drawLeftIris()
 // canvas on every pointer move to find what the photograph already tells.
 void AnalysisIris::displayRightIris()
 {
+    ui->AnalysisView->pictureOpaque = !rightScaledImage.hasAlphaChannel();
     ui->AnalysisView->setPixmap(rightCanvas.isNull() ? QPixmap()
                                                      : QPixmap::fromImage(rightCanvas, Qt::NoOpaqueDetection));
 }
 
 void AnalysisIris::displayLeftIris()
 {
+    ui->AnalysisView->pictureOpaque = !leftScaledImage.hasAlphaChannel();
     ui->AnalysisView->setPixmap(leftCanvas.isNull() ? QPixmap()
                                                     : QPixmap::fromImage(leftCanvas, Qt::NoOpaqueDetection));
 }

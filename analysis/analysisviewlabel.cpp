@@ -1,11 +1,34 @@
 #include "analysisviewlabel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QWheelEvent>
 
 AnalysisViewLabel::AnalysisViewLabel(QWidget *parent) : QLabel(parent)
 {
     setMouseTracking(true);
+    // The view repaints on every pointer move. Painting its own background only around the
+    // photograph, instead of letting the page and its own style paint beneath it first, keeps
+    // that repaint to little more than the photograph's pixels.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void AnalysisViewLabel::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        QRegion around(rect());
+        const QPixmap shown = pixmap();
+        if (!shown.isNull() && pictureOpaque) {
+            const QSize size = shown.deviceIndependentSize().toSize();
+            const QRect photo = QStyle::alignedRect(layoutDirection(), alignment(), size, contentsRect());
+            around -= photo;
+        }
+        for (const QRect &r : around)
+            painter.fillRect(r, palette().window());
+    }
+    QLabel::paintEvent(event);
 }
 
 void AnalysisViewLabel::mouseMoveEvent(QMouseEvent *event)

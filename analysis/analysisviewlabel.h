@@ -17,6 +17,8 @@ public:
     int pointerY = 0;
     // +1 or -1 after a wheel turn; 0 before the first one.
     int wheelDirection = 0;
+    // The picture shown covers its rectangle completely, so nothing is painted beneath it.
+    bool pictureOpaque = true;
 
 signals:
     void Mouse_Pos();
@@ -35,4 +37,5 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
