@@ -2,6 +2,189 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AnalysisIris</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Switch to Right Iris</source>
+        <translation>切换到右眼虹膜</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右眼</translation>
+    </message>
+    <message>
+        <source>Switch to Left Iris</source>
+        <translation>切换到左眼虹膜</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左眼</translation>
+    </message>
+    <message>
+        <source>Set Iris Parameters</source>
+        <translation>设定虹膜分区图位置</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>设定</translation>
+    </message>
+    <message>
+        <source>Auto Setting Iris Parameters</source>
+        <translation>自动设定虹膜分区图位置</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Start Iris Analysis and Generate Report</source>
+        <translation>开始虹膜分析并生成报告</translation>
+    </message>
+    <message>
+        <source>Start Analysis</source>
+        <translation>开始分析</translation>
+    </message>
+    <message>
+        <source>Previous Color</source>
+        <translation>上一个颜色</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Golden Yellow</source>
+        <translation>金黄色</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>下一个颜色</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Perious Pattern</source>
+        <translation>上一个征象类型</translation>
+    </message>
+    <message>
+        <source>Lacuna / Crypts</source>
+        <translation>空洞 / 隐窝</translation>
+    </message>
+    <message>
+        <source>Next Pattern</source>
+        <translation>下一个征象类型</translation>
+    </message>
+    <message>
+        <source>Show Hide Organ Image</source>
+        <translation>显示或隐藏器官图</translation>
+    </message>
+    <message>
+        <source>Show Organ</source>
+        <translation>显示器官</translation>
+    </message>
+    <message>
+        <source>Show Hide Iris Ring Map</source>
+        <translation>显示或隐藏虹膜分区图</translation>
+    </message>
+    <message>
+        <source>Show Map</source>
+        <translation>显示分区图</translation>
+    </message>
+    <message>
+        <source>Lock Unlock Iris Ring</source>
+        <translation>锁定或解锁虹膜分区图</translation>
+    </message>
+    <message>
+        <source>Lock Map</source>
+        <translation>锁定分区图</translation>
+    </message>
+    <message>
+        <source>Cancel Iris Analysis</source>
+        <translation>取消虹膜分析</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>逆时针</translation>
+    </message>
+    <message>
+        <source>Rotate Iris map</source>
+        <translation>旋转虹膜分区图</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>顺时针</translation>
+    </message>
+    <message>
+        <source>Add this to report?</source>
+        <translation>您要把这项加入报告吗？</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>Delta Angle ( %1 )</source>
+        <translation>旋转角度 ( %1 )</translation>
+    </message>
+    <message>
+        <source>Cancel set</source>
+        <translation>取消设定</translation>
+    </message>
+    <message>
+        <source>Finish Analysis</source>
+        <translation>完成分析</translation>
+    </message>
+    <message>
+        <source>Cancel Analysis</source>
+        <translation>取消分析</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel analysis?</source>
+        <translation>您要取消分析吗？</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>褐色</translation>
+    </message>
+    <message>
+        <source>Deep Brown</source>
+        <translation>深褐色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Pigment Spot</source>
+        <translation>色素斑</translation>
+    </message>
+    <message>
+        <source>Pit / Radial Furrow</source>
+        <translation>小凹 / 放射沟</translation>
+    </message>
+    <message>
+        <source>Hide Organ</source>
+        <translation>隐藏器官</translation>
+    </message>
+    <message>
+        <source>Hide Map</source>
+        <translation>隐藏分区图</translation>
+    </message>
+    <message>
+        <source>Unlock Map</source>
+        <translation>解锁分区图</translation>
+    </message>
+</context>
+<context>
     <name>CameraImage</name>
     <message>
         <source>There is no picture from the camera yet.</source>

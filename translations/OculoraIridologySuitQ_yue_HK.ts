@@ -52,6 +52,189 @@
     </message>
 </context>
 <context>
+    <name>AnalysisIris</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Switch to Right Iris</source>
+        <translation>切換到右眼虹膜</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右眼</translation>
+    </message>
+    <message>
+        <source>Switch to Left Iris</source>
+        <translation>切換到左眼虹膜</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左眼</translation>
+    </message>
+    <message>
+        <source>Set Iris Parameters</source>
+        <translation>設定虹膜分區圖位置</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Auto Setting Iris Parameters</source>
+        <translation>自動設定虹膜分區圖位置</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Start Iris Analysis and Generate Report</source>
+        <translation>開始虹膜分析並產生報告</translation>
+    </message>
+    <message>
+        <source>Start Analysis</source>
+        <translation>開始分析</translation>
+    </message>
+    <message>
+        <source>Previous Color</source>
+        <translation>上一個顏色</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Golden Yellow</source>
+        <translation>金黃色</translation>
+    </message>
+    <message>
+        <source>Next Color</source>
+        <translation>下一個顏色</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Perious Pattern</source>
+        <translation>上一個徵象類型</translation>
+    </message>
+    <message>
+        <source>Lacuna / Crypts</source>
+        <translation>空洞 / 隱窩</translation>
+    </message>
+    <message>
+        <source>Next Pattern</source>
+        <translation>下一個徵象類型</translation>
+    </message>
+    <message>
+        <source>Show Hide Organ Image</source>
+        <translation>顯示或隱藏器官圖</translation>
+    </message>
+    <message>
+        <source>Show Organ</source>
+        <translation>顯示器官</translation>
+    </message>
+    <message>
+        <source>Show Hide Iris Ring Map</source>
+        <translation>顯示或隱藏虹膜分區圖</translation>
+    </message>
+    <message>
+        <source>Show Map</source>
+        <translation>顯示分區圖</translation>
+    </message>
+    <message>
+        <source>Lock Unlock Iris Ring</source>
+        <translation>鎖定或解鎖虹膜分區圖</translation>
+    </message>
+    <message>
+        <source>Lock Map</source>
+        <translation>鎖定分區圖</translation>
+    </message>
+    <message>
+        <source>Cancel Iris Analysis</source>
+        <translation>取消虹膜分析</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>逆時針</translation>
+    </message>
+    <message>
+        <source>Rotate Iris map</source>
+        <translation>旋轉虹膜分區圖</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>順時針</translation>
+    </message>
+    <message>
+        <source>Add this to report?</source>
+        <translation>要把這項加入報告嗎？</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>報告</translation>
+    </message>
+    <message>
+        <source>Delta Angle ( %1 )</source>
+        <translation>旋轉角度 ( %1 )</translation>
+    </message>
+    <message>
+        <source>Cancel set</source>
+        <translation>取消設定</translation>
+    </message>
+    <message>
+        <source>Finish Analysis</source>
+        <translation>完成分析</translation>
+    </message>
+    <message>
+        <source>Cancel Analysis</source>
+        <translation>取消分析</translation>
+    </message>
+    <message>
+        <source>Do you want to cancel analysis?</source>
+        <translation>要取消分析嗎？</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>褐色</translation>
+    </message>
+    <message>
+        <source>Deep Brown</source>
+        <translation>深褐色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Pigment Spot</source>
+        <translation>色素斑</translation>
+    </message>
+    <message>
+        <source>Pit / Radial Furrow</source>
+        <translation>小凹 / 放射溝</translation>
+    </message>
+    <message>
+        <source>Hide Organ</source>
+        <translation>隱藏器官</translation>
+    </message>
+    <message>
+        <source>Hide Map</source>
+        <translation>隱藏分區圖</translation>
+    </message>
+    <message>
+        <source>Unlock Map</source>
+        <translation>解鎖分區圖</translation>
+    </message>
+</context>
+<context>
     <name>ClientDialog</name>
     <message>
         <source>Form</source>

@@ -9,9 +9,10 @@ set(KB_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR}/resources/knowledge)
 add_executable(kbgen
     ${KBGEN_DIR}/main.cpp
     ${KBGEN_DIR}/knowledgesource.cpp ${KBGEN_DIR}/knowledgesource.h
-    ${KBGEN_DIR}/organchart.cpp ${KBGEN_DIR}/organchart.h ${KBGEN_DIR}/chartsectors.h
+    ${KBGEN_DIR}/organchart.cpp ${KBGEN_DIR}/organchart.h
     ${KBGEN_DIR}/samplerecipes.cpp ${KBGEN_DIR}/samplerecipes.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/analysis/irisrenderer.cpp ${CMAKE_CURRENT_SOURCE_DIR}/analysis/irisrenderer.h)
+    ${CMAKE_CURRENT_SOURCE_DIR}/analysis/irisrenderer.cpp ${CMAKE_CURRENT_SOURCE_DIR}/analysis/irisrenderer.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/analysis/chartgeometry.cpp ${CMAKE_CURRENT_SOURCE_DIR}/analysis/chartgeometry.h)
 target_include_directories(kbgen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/analysis)
 target_link_libraries(kbgen PRIVATE Qt6::Core Qt6::Gui Qt6::Sql)
 target_compile_options(kbgen PRIVATE ${OCULORA_WARNINGS})

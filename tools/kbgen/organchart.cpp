@@ -1,5 +1,5 @@
 #include "organchart.h"
-#include "chartsectors.h"
+#include "chartgeometry.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -53,10 +53,10 @@ void drawLetter(QPainter &p, QChar letter, QPointF topLeft, double h)
     p.drawPath(path);
 }
 
-void drawEye(QPainter &p, QPointF c, double I, const QList<ChartSectors::Ring> &rings, const QSet<int> &zones)
+void drawEye(QPainter &p, QPointF c, double I, bool rightEye, const QSet<int> &zones)
 {
     const double P = I * 0.22;
-    const QList<double> &units = ChartSectors::ringUnits();
+    const QList<double> &units = ChartGeometry::ringUnits();
     auto radius = [&](int boundary) { return P + (I - P) * units[boundary] / 55.0; };
 
     QRadialGradient irisFill(c, I);
@@ -70,8 +70,8 @@ void drawEye(QPainter &p, QPointF c, double I, const QList<ChartSectors::Ring> &
 
     const QColor hot(222, 60, 32);
     QList<QPair<double, double>> leaders; // angle, outer radius of highlighted sectors
-    for (int k = 0; k < rings.size(); ++k) {
-        const auto &ring = rings[k];
+    for (int k = 0; k < ChartGeometry::RingCount; ++k) {
+        const ChartGeometry::Sectors &ring = ChartGeometry::sectors(rightEye, k + 1);
         const int n = ring.bounds.size();
         // Highlighted angle runs of this ring; neighbouring sectors (also across 0 degrees) form one
         // run so that a zone split by the chart's seam or by its neighbours gets a single leader.
@@ -103,8 +103,8 @@ void drawEye(QPainter &p, QPointF c, double I, const QList<ChartSectors::Ring> &
     p.setPen(QPen(QColor(60, 50, 45, 150), 0.8));
     for (int k = 1; k < units.size() - 1; ++k)
         p.drawEllipse(c, radius(k), radius(k));
-    for (int k = 0; k < rings.size(); ++k)
-        for (int b : rings[k].bounds)
+    for (int k = 0; k < ChartGeometry::RingCount; ++k)
+        for (int b : ChartGeometry::sectors(rightEye, k + 1).bounds)
             p.drawLine(polar(c, b, radius(k)), polar(c, b, radius(k + 1)));
     p.setPen(QPen(QColor(40, 34, 30), 1.6));
     p.drawEllipse(c, I, I);
@@ -132,8 +132,8 @@ QImage drawOrganChart(const QSet<int> &zones, QSize size)
     const double I = std::min(size.width() / 4.0, size.height() / 2.0) - 16;
     const QPointF right(size.width() * 0.25, size.height() / 2.0);
     const QPointF left(size.width() * 0.75, size.height() / 2.0);
-    drawEye(p, right, I, ChartSectors::rightEye(), zones);
-    drawEye(p, left, I, ChartSectors::leftEye(), zones);
+    drawEye(p, right, I, true, zones);
+    drawEye(p, left, I, false, zones);
     p.setPen(QPen(QColor(70, 60, 50), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     drawLetter(p, QLatin1Char('R'), QPointF(8, 8), 18);

@@ -1,0 +1,34 @@
+#include "analysisiris.h"
+
+#include <QDate>
+
+#include "mainwindow.h"
+#include "reportdialog.h"
+#include "reportgenerator.h"
+
+// Writes the client's report from the confirmed findings. A report that cannot be written keeps
+// both lists, so the practitioner is told why and a later Finish Analysis writes them.
+void AnalysisIris::generateHtmlReport()
+{
+    if (rightResults.isEmpty() && leftResults.isEmpty())
+        return;
+    // The client whose photographs are analysed; look it up by id so the report never names
+    // another client than the folder it is filed in.
+    clientStruct client = mainWindow->selectedClient;
+    for (const clientStruct &candidate : std::as_const(mainWindow->clientList)) {
+        if (candidate.clientid == clientId)
+            client = candidate;
+    }
+    const int age = mainWindow->calAge(QDate::fromString(client.birthday, QStringLiteral("dd/MM/yyyy")));
+    const ReportGenerator::Result result = ReportGenerator::generate(
+        mainWindow->dataRootPath, client, age, rightImagePath, leftImagePath, rightResults, leftResults);
+    reportData = result.header;
+    if (!result.written) {
+        ReportDialog::warnReportNotWritten(this, result.error);
+        return;
+    }
+    reportFilePath = result.path;
+    mainWindow->reportDialog->PopulateReport();
+    rightResults.clear();
+    leftResults.clear();
+}

@@ -1,0 +1,820 @@
+#include <QApplication>
+#include <QCursor>
+#include <QDial>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include "analysisiris.h"
+#include "analysisviewlabel.h"
+#include "dbmanager.h"
+#include "filestore.h"
+#include "irisrenderer.h"
+#include "mainwindow.h"
+#include "testsupport.h"
+
+// The analysis page driven as a practitioner drives it: photographs handed over by the main
+// window, the chart placed by clicks and drags, turned, locked, and findings confirmed.
+class TestAnalysisIris : public MainWindowTestCase
+{
+    Q_OBJECT
+
+    int clientId = -1;
+
+    AnalysisIris *page() const { return window->analysisIris; }
+    AnalysisViewLabel *view() const { return w<AnalysisViewLabel>("AnalysisView"); }
+    QPushButton *button(const char *name) const { return w<QPushButton>(name); }
+    QString labelText(const char *name) const { return w<QLabel>(name)->text(); }
+
+    // A client of the default practitioner with its folders, selected in the top bar.
+    void selectClient(int gender = 0)
+    {
+        QVERIFY(logIn(*window, QStringLiteral("default")));
+        clientStruct client;
+        client.userid = window->currentUserId;
+        client.name = QStringLiteral("Ada Lovelace");
+        client.gender = gender;
+        client.clientreference = QStringLiteral("A-1");
+        QVERIFY(window->dbManager->AddClient(client, clientId));
+        window->PopulateClients();
+        window->SelectClientId(clientId, false);
+        QCOMPARE(window->selectedClientId, clientId);
+        QVERIFY(QDir().mkpath(FileStore::irisFolderPath(window->dataRootPath, clientId)));
+        QVERIFY(QDir().mkpath(FileStore::reportFolderPath(window->dataRootPath, clientId)));
+    }
+
+    // A synthetic iris photograph; drawn small and enlarged, since only its size and format matter here.
+    QString photograph(const QString &name, QSize size, QImage::Format format = QImage::Format_RGB32)
+    {
+        const QSize drawn = size.scaled(QSize(320, 320), Qt::KeepAspectRatio);
+        IrisRenderer renderer(drawn, 3);
+        renderer.setCentre(QPointF(drawn.width() / 2.0, drawn.height() / 2.0));
+        renderer.setPupilRadius(drawn.height() * 0.12);
+        renderer.setIrisRadius(drawn.height() * 0.4);
+        QImage image = renderer.render().scaled(size);
+        if (format != QImage::Format_RGB32)
+            image = image.convertToFormat(format);
+        const QString path = FileStore::irisFolderPath(window->dataRootPath, clientId) + QLatin1Char('/') + name;
+        if (!image.save(path))
+            qFatal("photograph not written");
+        return path;
+    }
+
+    // The main window hands the photographs over from the iris page.
+    void openAnalysis(const QString &right, const QString &left)
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        button("SwitchToIris")->click();
+        window->rightIrisImagePath = right;
+        window->leftIrisImagePath = left;
+        button("SwitchToAnalysis")->click();
+        QCOMPARE(window->currentMode, 6);
+        QCOMPARE(w<QStackedWidget>("stackedWidget")->currentWidget(), page());
+    }
+
+    void openTwoPhotographs()
+    {
+        selectClient();
+        openAnalysis(photograph(QStringLiteral("R20240101101010.jpg"), QSize(1280, 960)),
+                     photograph(QStringLiteral("L20240101101011.jpg"), QSize(1280, 960)));
+    }
+
+    // Moves the pointer to a point of the displayed photograph, as the mouse would.
+    void moveTo(QPoint display)
+    {
+        const QPoint local = page()->displayRect.topLeft() + display;
+        QCursor::setPos(view()->mapToGlobal(local));
+        QTest::mouseMove(view(), local);
+        QTRY_COMPARE(page()->cursorPos, view()->mapToGlobal(local));
+    }
+
+    void press(Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mousePress(view(), b, {}, view()->mapFromGlobal(QCursor::pos()));
+    }
+
+    void release(Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseRelease(view(), b, {}, view()->mapFromGlobal(QCursor::pos()));
+    }
+
+    void clickAt(QPoint display)
+    {
+        moveTo(display);
+        press();
+        release();
+    }
+
+    // Places the chart by four clicks: centre, pupil edge, wreath, iris edge (to the right).
+    void placeChart(QPoint centre, int pupil, int wreath, int iris)
+    {
+        button("SetIrisParameters")->click();
+        clickAt(centre);
+        clickAt(centre + QPoint(pupil, 0));
+        clickAt(centre + QPoint(wreath, 0));
+        clickAt(centre + QPoint(iris, 0));
+        QVERIFY(!page()->setting);
+    }
+
+    // The point at an angle and distance from the chart centre, on the display.
+    QPoint polar(double angle, int radius) const
+    {
+        return ChartGeometry::ToPoint(page()->chart.centre, float(angle), radius);
+    }
+
+private slots:
+    void formCarriesTheNamesTextsAndTabOrder()
+    {
+        QCOMPARE(page()->windowTitle(), QStringLiteral("Form"));
+        const QList<std::array<const char *, 3>> buttons{
+            {"RightIris", "Right", "Switch to Right Iris"},
+            {"LeftIris", "Left", "Switch to Left Iris"},
+            {"SetIrisParameters", "Set", "Set Iris Parameters"},
+            {"Autoset", "Auto", "Auto Setting Iris Parameters"},
+            {"StartAnalysis", "Start Analysis", "Start Iris Analysis and Generate Report"},
+            {"PerviousColor", "<<", "Previous Color"},
+            {"NextColor", ">>", "Next Color"},
+            {"PerviousType", "<<", "Perious Pattern"},
+            {"NextType", ">>", "Next Pattern"},
+            {"ShowOrgan", "Show Organ", "Show Hide Organ Image"},
+            {"ShowMap", "Show Map", "Show Hide Iris Ring Map"},
+            {"LockMap", "Lock Map", "Lock Unlock Iris Ring"},
+            {"CancelAnalysis", "X", "Cancel Iris Analysis"},
+            {"RotateUp", "Anticlockwise", ""},
+            {"RotateDown", "Clockwise", ""},
+        };
+        for (const auto &b : buttons) {
+            QCOMPARE(button(b[0])->text(), QString::fromLatin1(b[1]));
+            QCOMPARE(button(b[0])->toolTip(), QString::fromLatin1(b[2]));
+        }
+        QCOMPARE(labelText("IrisColor"), QStringLiteral("Golden Yellow"));
+        QCOMPARE(labelText("IrisSymptomType"), QStringLiteral("Lacuna / Crypts"));
+        QVERIFY(view()->minimumSize() == QSize(930, 590));
+        QVERIFY(view()->hasMouseTracking());
+        QCOMPARE(view()->cursor().shape(), Qt::CrossCursor);
+        QCOMPARE(w<QWidget>("analysisFrame")->minimumWidth(), 320);
+        QCOMPARE(w<QWidget>("dialFrame")->size(), QSize(320, 60));
+        auto *dial = w<QDial>("Angledial");
+        QCOMPARE(dial->toolTip(), QStringLiteral("Rotate Iris map"));
+        QCOMPARE(dial->minimum(), 0);
+        QCOMPARE(dial->maximum(), 90);
+        QCOMPARE(dial->value(), 45);
+        QCOMPARE(dial->pageStep(), 5);
+        QCOMPARE(dial->singleStep(), 1);
+        QCOMPARE(dial->notchTarget(), 10.0);
+        QVERIFY(dial->isEnabled());
+
+        const QStringList order{QStringLiteral("RightIris"), QStringLiteral("LeftIris"), QStringLiteral("PerviousColor"),
+                                QStringLiteral("NextColor"), QStringLiteral("PerviousType"), QStringLiteral("NextType"),
+                                QStringLiteral("SetIrisParameters"), QStringLiteral("Autoset"), QStringLiteral("ShowOrgan"),
+                                QStringLiteral("ShowMap"), QStringLiteral("LockMap"), QStringLiteral("StartAnalysis"),
+                                QStringLiteral("CancelAnalysis"), QStringLiteral("RotateUp"), QStringLiteral("RotateDown"),
+                                QStringLiteral("Angledial")};
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            QWidget *next = page()->findChild<QWidget *>(order[i])->nextInFocusChain();
+            while (!(next->focusPolicy() & Qt::TabFocus))
+                next = next->nextInFocusChain();
+            QCOMPARE(next->objectName(), order[i + 1]);
+        }
+    }
+
+    void photographsAreScaledIntoTheView_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("colour 4:3") << QSize(1280, 960) << QImage::Format_RGB32;
+        QTest::newRow("wide") << QSize(1600, 600) << QImage::Format_RGB32;
+        QTest::newRow("greyscale") << QSize(800, 600) << QImage::Format_Grayscale8;
+        QTest::newRow("palette") << QSize(640, 480) << QImage::Format_Indexed8;
+        QTest::newRow("8000 x 6000") << QSize(8000, 6000) << QImage::Format_RGB32;
+    }
+
+    void photographsAreScaledIntoTheView()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QImage::Format, format);
+        selectClient();
+        const QString suffix = format == QImage::Format_Indexed8 ? QStringLiteral(".png") : QStringLiteral(".jpg");
+        const QString right = photograph(QStringLiteral("R20240101101010") + suffix, size, format);
+        openAnalysis(right, QString());
+        QCOMPARE(labelText("IrisFilename"), QFileInfo(right).fileName());
+        QCOMPARE(page()->rightImageWidth, size.width());
+        const QSize viewSize = view()->size();
+        const QRect r = page()->displayRect;
+        QCOMPARE(r, page()->rightDisplayRect);
+        if (float(size.width()) / float(size.height()) > float(viewSize.width()) / float(viewSize.height())) {
+            QCOMPARE(r.width(), viewSize.width());
+            QCOMPARE(r.y(), (viewSize.height() - r.height()) / 2);
+        } else {
+            QCOMPARE(r.height(), viewSize.height());
+            QCOMPARE(r.x(), (viewSize.width() - r.width()) / 2);
+        }
+        QCOMPARE(view()->pixmap().size(), r.size());
+        QCOMPARE(page()->rightCanvas.format(), QImage::Format_ARGB32_Premultiplied);
+
+        // The chart can be placed on it like on any other photograph.
+        placeChart(QPoint(r.width() / 2, r.height() / 2), 40, 80, 200);
+        QVERIFY(page()->rightParameters.set);
+    }
+
+    void anEyeWithoutPhotographStaysEmpty()
+    {
+        selectClient();
+        const QString broken = FileStore::irisFolderPath(window->dataRootPath, clientId) + QStringLiteral("/L1.jpg");
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        openAnalysis(photograph(QStringLiteral("R1.jpg"), QSize(640, 480)), broken);
+        QVERIFY(!view()->pixmap().isNull());
+        QVERIFY(page()->leftCanvas.isNull());
+
+        button("LeftIris")->click();
+        QCOMPARE(labelText("IrisFilename"), QStringLiteral("L1.jpg"));
+        QVERIFY(view()->pixmap().isNull());
+        button("StartAnalysis")->click();
+        moveTo(QPoint(10, 10));
+        page()->showToolTips();
+        QVERIFY(page()->locationName.isEmpty());
+        QVERIFY(page()->currentResult.isEmpty());
+
+        button("RightIris")->click();
+        QVERIFY(!view()->pixmap().isNull());
+    }
+
+    void aClientWithoutFoldersLeavesThePageEmpty()
+    {
+        selectClient();
+        const QString right = photograph(QStringLiteral("R1.jpg"), QSize(640, 480));
+        QVERIFY(QDir(FileStore::reportFolderPath(window->dataRootPath, clientId)).removeRecursively());
+        openAnalysis(right, QString());
+        QVERIFY(page()->rightImage.isNull());
+        QVERIFY(view()->pixmap().isNull());
+    }
+
+    void fourClicksPlaceTheChart()
+    {
+        openTwoPhotographs();
+        const QPoint c(300, 250);
+        button("SetIrisParameters")->click();
+        QCOMPARE(button("SetIrisParameters")->text(), QStringLiteral("Cancel set"));
+        QCOMPARE(page()->setStep, 1);
+
+        // A right press at step 2 goes back to placing the centre.
+        clickAt(c + QPoint(20, 0));
+        QCOMPARE(page()->setStep, 2);
+        QTest::mousePress(view(), Qt::RightButton);
+        QTest::mouseRelease(view(), Qt::RightButton);
+        QCOMPARE(page()->setStep, 1);
+        clickAt(c);
+        QCOMPARE(page()->chart.centre, c);
+        clickAt(c + QPoint(40, 0));
+        QCOMPARE(page()->setStep, 3);
+        QCOMPARE(page()->chart.pupil, 40);
+        // The wreath must lie outside the pupil, the iris outside the wreath.
+        clickAt(c + QPoint(30, 0));
+        QCOMPARE(page()->setStep, 3);
+        clickAt(c + QPoint(0, -80));
+        QCOMPARE(page()->setStep, 4);
+        QCOMPARE(page()->chart.wreath, 80);
+        clickAt(c + QPoint(-80, 0));
+        QCOMPARE(page()->setStep, 4);
+        QVERIFY(!page()->rightParameters.set);
+        clickAt(c + QPoint(0, 200));
+        QCOMPARE(page()->setStep, 0);
+        QCOMPARE(button("SetIrisParameters")->text(), QStringLiteral("Set"));
+
+        const double s = double(page()->rightDisplayRect.width()) / 1280.0;
+        const ChartParameters &stored = page()->rightParameters;
+        QVERIFY(stored.set);
+        QCOMPARE(stored.centreX, float(300 / s));
+        QCOMPARE(stored.pupil, float(40 / s));
+        QCOMPARE(stored.wreath, float(80 / s));
+        QCOMPARE(stored.iris, float(200 / s));
+        // Only the eye on display is placed.
+        QVERIFY(!page()->leftParameters.set);
+        QCOMPARE(page()->leftParameters.iris, 0.0f);
+
+        // A right press at step 1 ends the procedure without storing anything.
+        button("SetIrisParameters")->click();
+        QTest::mousePress(view(), Qt::RightButton);
+        QTest::mouseRelease(view(), Qt::RightButton);
+        QVERIFY(!page()->setting);
+        QCOMPARE(button("SetIrisParameters")->text(), QStringLiteral("Set"));
+        QCOMPARE(page()->rightParameters.iris, float(200 / s));
+    }
+
+    void draggingMovesCentreAndRings()
+    {
+        openTwoPhotographs();
+        const QPoint c(300, 250);
+        placeChart(c, 40, 80, 200);
+        const double s = double(page()->rightDisplayRect.width()) / 1280.0;
+
+        // The iris edge, grabbed within 4 px, follows the pointer and is stored on release.
+        moveTo(c + QPoint(203, 0));
+        press();
+        moveTo(c + QPoint(220, 0));
+        QCOMPARE(page()->chart.iris, 220);
+        release();
+        QCOMPARE(page()->rightParameters.iris, float(220 / s));
+        QVERIFY(!page()->irisGrabbed);
+        moveTo(c + QPoint(230, 0));
+        QCOMPARE(page()->chart.iris, 220);
+
+        // The wreath moves the band fractions with it.
+        moveTo(c + QPoint(0, -80));
+        press();
+        moveTo(c + QPoint(0, -120));
+        release();
+        QCOMPARE(page()->chart.wreath, 120);
+        QCOMPARE(page()->geometry.fractions()[1], float(120 - 40) / float(220 - 40));
+
+        // The centre, grabbed inside half the pupil, keeps its offset to the pointer.
+        moveTo(c + QPoint(5, 5));
+        press();
+        moveTo(c + QPoint(55, 35));
+        release();
+        QCOMPARE(page()->chart.centre, c + QPoint(50, 30));
+        QCOMPARE(page()->rightParameters.centreX, float((c.x() + 50) / s));
+
+        // Dragged past the photograph's edge, the pointer stops at the edge.
+        const QPoint nc = page()->chart.centre;
+        moveTo(nc + QPoint(5, 0));
+        press();
+        const QPoint outside = QPoint(page()->displayRect.width() + 60, nc.y()) - QPoint(0, 0);
+        QCursor::setPos(view()->mapToGlobal(page()->displayRect.topLeft() + outside));
+        QTest::mouseMove(view(), page()->displayRect.topLeft() + outside);
+        QTRY_COMPARE(page()->pointer.x(), page()->displayRect.width());
+        release();
+        QCOMPARE(page()->chart.centre.x(), page()->displayRect.width() - 5);
+    }
+
+    void aReleaseEndsEveryDrag()
+    {
+        openTwoPhotographs();
+        // Nothing placed: all radii are 0, so a press at the centre grabs the three rings.
+        const QPoint c = page()->chart.centre;
+        moveTo(c);
+        press();
+        QVERIFY(page()->pupilGrabbed && page()->wreathGrabbed && page()->irisGrabbed);
+        QVERIFY(!page()->centreGrabbed);
+        moveTo(c + QPoint(50, 0));
+        QCOMPARE(page()->chart.iris, 50);
+        release();
+        // Not placed yet: nothing is stored, but nothing keeps following the pointer either.
+        QCOMPARE(page()->rightParameters.iris, 0.0f);
+        QVERIFY(!page()->pupilGrabbed && !page()->wreathGrabbed && !page()->irisGrabbed);
+        moveTo(c + QPoint(90, 0));
+        QCOMPARE(page()->chart.iris, 50);
+    }
+
+    void lockingStopsDragsAndRotation()
+    {
+        openTwoPhotographs();
+        placeChart(QPoint(300, 250), 40, 80, 200);
+        button("LockMap")->click();
+        QCOMPARE(button("LockMap")->text(), QStringLiteral("Unlock Map"));
+        auto *dial = w<QDial>("Angledial");
+        QVERIFY(!dial->isEnabled());
+        moveTo(QPoint(500, 250));
+        press();
+        moveTo(QPoint(520, 250));
+        release();
+        QCOMPARE(page()->chart.iris, 200);
+        button("RotateUp")->click();
+        QCOMPARE(page()->chart.rotation, 0.0f);
+        QWheelEvent wheel(QPointF(10, 10), view()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view(), &wheel);
+        QCOMPARE(page()->chart.rotation, 0.0f);
+
+        // Unlocking during an analysis leaves the dial disabled.
+        button("StartAnalysis")->click();
+        button("LockMap")->click();
+        QCOMPARE(button("LockMap")->text(), QStringLiteral("Lock Map"));
+        QVERIFY(!dial->isEnabled());
+        button("StartAnalysis")->click();
+        QVERIFY(dial->isEnabled());
+    }
+
+    void rotationByDialWheelAndButtons()
+    {
+        openTwoPhotographs();
+        auto *dial = w<QDial>("Angledial");
+        dial->setValue(40);
+        QCOMPARE(page()->chart.rotation, -5.0f);
+        QCOMPARE(labelText("IrisFilename"), QStringLiteral("Delta Angle ( -5 )"));
+        QCOMPARE(page()->rightParameters.rotation, -5.0f);
+        button("RotateUp")->click();
+        QCOMPARE(dial->value(), 41);
+        QCOMPARE(labelText("IrisFilename"), QStringLiteral("Delta Angle ( -4 )"));
+        button("RotateDown")->click();
+        button("RotateDown")->click();
+        QCOMPARE(page()->chart.rotation, -6.0f);
+
+        QWheelEvent up(QPointF(10, 10), view()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view(), &up);
+        QCOMPARE(view()->wheelDirection, 1);
+        QCOMPARE(page()->chart.rotation, -5.0f);
+
+        // The rotation stops at its limits.
+        dial->setValue(90);
+        button("RotateUp")->click();
+        QCOMPARE(page()->chart.rotation, 45.0f);
+        QCOMPARE(dial->value(), 90);
+        dial->setValue(0);
+        button("RotateDown")->click();
+        QCOMPARE(page()->chart.rotation, -45.0f);
+        QCOMPARE(dial->value(), 0);
+
+        // While analysing the buttons do nothing.
+        button("StartAnalysis")->click();
+        QVERIFY(!dial->isEnabled());
+        button("RotateUp")->click();
+        QCOMPARE(page()->chart.rotation, -45.0f);
+    }
+
+    void coloursAndPatternsStopAtTheirEnds()
+    {
+        openTwoPhotographs();
+        button("PerviousColor")->click();
+        QCOMPARE(labelText("IrisColor"), QStringLiteral("Golden Yellow"));
+        const QStringList colours{QStringLiteral("Brown"), QStringLiteral("Deep Brown"), QStringLiteral("Dark"),
+                                  QStringLiteral("Dark")};
+        for (const QString &c : colours) {
+            button("NextColor")->click();
+            QCOMPARE(labelText("IrisColor"), c);
+        }
+        QCOMPARE(page()->colourIndex, 4);
+        button("PerviousColor")->click();
+        QCOMPARE(labelText("IrisColor"), QStringLiteral("Deep Brown"));
+
+        button("PerviousType")->click();
+        QCOMPARE(labelText("IrisSymptomType"), QStringLiteral("Lacuna / Crypts"));
+        button("NextType")->click();
+        QCOMPARE(labelText("IrisSymptomType"), QStringLiteral("Pigment Spot"));
+        button("NextType")->click();
+        button("NextType")->click();
+        QCOMPARE(labelText("IrisSymptomType"), QStringLiteral("Pit / Radial Furrow"));
+        QCOMPARE(page()->patternIndex, 3);
+        button("PerviousType")->click();
+        QCOMPARE(labelText("IrisSymptomType"), QStringLiteral("Pigment Spot"));
+
+        // A reset brings both back to the first.
+        page()->ResetAll();
+        QCOMPARE(labelText("IrisColor"), QStringLiteral("Golden Yellow"));
+        QCOMPARE(labelText("IrisSymptomType"), QStringLiteral("Lacuna / Crypts"));
+    }
+
+    void switchesToggleTheirTexts()
+    {
+        openTwoPhotographs();
+        const QImage plain = view()->pixmap().toImage();
+        placeChart(QPoint(300, 250), 40, 80, 200);
+        QCOMPARE(view()->pixmap().toImage(), plain);
+        button("ShowMap")->click();
+        QCOMPARE(button("ShowMap")->text(), QStringLiteral("Hide Map"));
+        QVERIFY(view()->pixmap().toImage() != plain);
+        button("ShowMap")->click();
+        QCOMPARE(button("ShowMap")->text(), QStringLiteral("Show Map"));
+        QCOMPARE(view()->pixmap().toImage(), plain);
+        button("ShowOrgan")->click();
+        QCOMPARE(button("ShowOrgan")->text(), QStringLiteral("Hide Organ"));
+        button("ShowOrgan")->click();
+        QCOMPARE(button("ShowOrgan")->text(), QStringLiteral("Show Organ"));
+    }
+
+    // With the chart turned the tip names the zone drawn under the pointer.
+    void toolTipNamesTheDrawnZone_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("35 turned by 10") << 35.0 << QStringLiteral("Pyloric");
+        QTest::newRow("335 turned by 10") << 335.0 << QStringLiteral("Stomach");
+    }
+
+    void toolTipNamesTheDrawnZone()
+    {
+        QFETCH(double, angle);
+        QFETCH(QString, zone);
+        openTwoPhotographs();
+        placeChart(QPoint(300, 250), 55, 110, 330);
+        w<QDial>("Angledial")->setValue(55);
+        QCOMPARE(page()->chart.rotation, 10.0f);
+        button("StartAnalysis")->click();
+        // Ring 1 spans 55 .. 60 px.
+        moveTo(polar(angle, 57));
+        QEvent tip(QEvent::ToolTip);
+        QApplication::sendEvent(page(), &tip);
+        QCOMPARE(page()->locationName, zone);
+        QCOMPARE(page()->currentResult.location, zone);
+        QVERIFY(page()->toolTipText.contains(zone));
+    }
+
+    void toolTipMarkupInItsFourForms()
+    {
+        openTwoPhotographs();
+        placeChart(QPoint(300, 250), 55, 110, 330);
+        button("StartAnalysis")->click();
+        moveTo(polar(90, 57)); // ring 1 at 12 o'clock: stomach
+        const QString S(29, QLatin1Char(' '));
+        const QString header = QStringLiteral("<table ID=Iris><tbody>") + S + QStringLiteral("<tr valign=middle align=center>")
+                               + S + QStringLiteral("<td valign=middle align=center>") + S
+                               + QStringLiteral("<b><span style=\"font-size:xx-large;\">Stomach");
+        page()->showToolTips();
+        QCOMPARE(page()->toolTipText, header + QStringLiteral("</span></b></td></tr></tbody></table>"));
+        QCOMPARE(page()->organPicturePath, QStringLiteral(":/Iris/organ/o1.jpg"));
+
+        button("ShowOrgan")->click();
+        page()->showToolTips();
+        const QString picture = QStringLiteral("<img src = \":/Iris/organ/o1.jpg\"> </td></tr></tbody></table>");
+        QCOMPARE(page()->toolTipText, header + QStringLiteral("</span></b></td></tr><tr><td>") + S + picture);
+
+        const resultIrisStruct &r = page()->currentResult;
+        const QString details = r.colour + QStringLiteral("<br>") + r.pattern + QStringLiteral("<br>") + r.symptom
+                                + QStringLiteral("<br>") + r.precautions + QStringLiteral("<br>") + r.healthAdvice
+                                + QStringLiteral("<br>") + r.furtherAdvice + QStringLiteral("<br>");
+        QVERIFY(!r.symptom.isEmpty());
+        QTest::mousePress(view(), Qt::RightButton);
+        QVERIFY(page()->detailTip);
+        QCOMPARE(page()->toolTipText,
+                 header + QStringLiteral("</span></b></td></tr><tr><td>") + S
+                     + QStringLiteral("<td style=\"width: 150px;\" rowspan=\"2\" valign=middle align=center>") + S
+                     + QStringLiteral("<span style=\"font-size:x-large;\">") + details
+                     + QStringLiteral("</span></td></tr><tr><td>") + S + picture);
+        QTest::mouseRelease(view(), Qt::RightButton);
+        QVERIFY(!page()->detailTip);
+
+        button("ShowOrgan")->click();
+        QTest::mousePress(view(), Qt::RightButton);
+        QCOMPARE(page()->toolTipText,
+                 header + QStringLiteral("</span></b></td></tr><tr>") + S
+                     + QStringLiteral("<td style=\"width: 150px;\" valign=middle align=center>") + S
+                     + QStringLiteral("<span style=\"font-size:x-large;\">") + details
+                     + QStringLiteral("</span></td></tr></tbody></table>"));
+        QTest::mouseRelease(view(), Qt::RightButton);
+
+        // Outside the iris no zone is named.
+        moveTo(polar(0, 335));
+        page()->showToolTips();
+        QVERIFY(page()->locationName.isEmpty());
+        QVERIFY(page()->currentResult.isEmpty());
+    }
+
+    // A knowledge base replaced in the user's folder must not put markup into tips and questions.
+    void knowledgeBaseTextsAreShownAsText()
+    {
+        openTwoPhotographs();
+        button("StartAnalysis")->click();
+        page()->locationName = QStringLiteral("<img src=\"x\">Liver & Gall");
+        page()->currentResult = resultIrisStruct{page()->locationName, QStringLiteral("Brown"), QStringLiteral("Pit"),
+                                                 QStringLiteral("<b>bold</b> \"quoted\""), {}, {}, {}};
+        page()->detailTip = true;
+        const QString tip = page()->toolTipMarkup();
+        QVERIFY(tip.contains(QStringLiteral("&lt;img src=\"x\"&gt;Liver &amp; Gall")));
+        QVERIFY(tip.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt; \"quoted\"<br>")));
+        answerer->answer(QMessageBox::No);
+        press();
+        release();
+        QVERIFY(answerer->last().text.startsWith(
+            QStringLiteral("<span style=\"font-size:medium;\">&lt;img src=\"x\"&gt;Liver &amp; Gall<br>")));
+    }
+
+    void toolTipEventsOnlyWhileAnalysing()
+    {
+        openTwoPhotographs();
+        placeChart(QPoint(300, 250), 55, 110, 330);
+        moveTo(polar(90, 57));
+        QEvent tip(QEvent::ToolTip);
+        QVERIFY(page()->event(&tip));
+        QVERIFY(!tip.isAccepted());
+        QVERIFY(page()->locationName.isEmpty());
+    }
+
+    void confirmedFindingsGoToTheEyeShown()
+    {
+        openTwoPhotographs();
+        placeChart(QPoint(300, 250), 55, 110, 330);
+        button("StartAnalysis")->click();
+        QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Finish Analysis"));
+
+        // No look-up yet: a click offers nothing.
+        moveTo(polar(90, 57));
+        press();
+        release();
+        QVERIFY(answerer->shown.isEmpty());
+
+        page()->showToolTips();
+        const resultIrisStruct r = page()->currentResult;
+        answerer->answer(QMessageBox::Yes);
+        press();
+        release();
+        QCOMPARE(answerer->shown.size(), 1);
+        QCOMPARE(answerer->last().title, QStringLiteral("Report"));
+        QCOMPARE(answerer->last().text,
+                 QStringLiteral("<span style=\"font-size:medium;\">") + r.location + QStringLiteral("<br>") + r.colour
+                     + QStringLiteral("<br>") + r.pattern + QStringLiteral("<br>") + r.symptom + QStringLiteral("<br>")
+                     + r.precautions + QStringLiteral("<br>") + r.healthAdvice + QStringLiteral("<br>")
+                     + r.furtherAdvice + QStringLiteral("<br>") + QStringLiteral("</span></td></tr><tr><td>\n")
+                     + QStringLiteral("Add this to report?"));
+        QCOMPARE(answerer->last().buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(page()->rightResults.size(), 1);
+        QCOMPARE(page()->rightResults.first().location, QStringLiteral("Stomach"));
+        QCOMPARE(page()->rightResults.first().colour, QStringLiteral("Golden Yellow"));
+
+        // The same finding may be added again; No adds nothing.
+        answerer->answer(QMessageBox::Yes);
+        press();
+        release();
+        answerer->answer(QMessageBox::No);
+        press();
+        release();
+        QCOMPARE(page()->rightResults.size(), 2);
+        QVERIFY(page()->leftResults.isEmpty());
+
+        // Finishing ends the analysis; nothing found before offers itself afterwards.
+        button("StartAnalysis")->click();
+        QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Start Analysis"));
+        QVERIFY(page()->currentResult.isEmpty());
+        button("StartAnalysis")->click();
+        press();
+        release();
+        QCOMPARE(answerer->shown.size(), 3);
+    }
+
+    void startFinishAndCancelBlockNavigation()
+    {
+        openTwoPhotographs();
+        const char *navigation[] = {"SwitchToIris", "SwitchToClient", "SwitchToImport", "SwitchToReport", "ImageCompare"};
+        button("StartAnalysis")->click();
+        for (const char *name : navigation)
+            QVERIFY2(!button(name)->isEnabled(), name);
+
+        // Cancel asks first; No keeps the analysis running.
+        page()->rightResults.append(resultIrisStruct{QStringLiteral("Stomach"), {}, {}, {}, {}, {}, {}});
+        answerer->answer(QMessageBox::No);
+        button("CancelAnalysis")->click();
+        QCOMPARE(answerer->last().title, QStringLiteral("Cancel Analysis"));
+        QCOMPARE(answerer->last().text, QStringLiteral("Do you want to cancel analysis?"));
+        QVERIFY(page()->analysing);
+        QCOMPARE(page()->rightResults.size(), 1);
+
+        answerer->answer(QMessageBox::Yes);
+        button("CancelAnalysis")->click();
+        QVERIFY(!page()->analysing);
+        QVERIFY(page()->rightResults.isEmpty());
+        QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Start Analysis"));
+        for (const char *name : navigation)
+            QVERIFY2(button(name)->isEnabled(), name);
+
+        // Without an analysis, Cancel asks nothing.
+        answerer->clear();
+        button("CancelAnalysis")->click();
+        QVERIFY(answerer->shown.isEmpty());
+
+        button("StartAnalysis")->click();
+        button("StartAnalysis")->click();
+        for (const char *name : navigation)
+            QVERIFY2(button(name)->isEnabled(), name);
+
+        // Another client chosen in the top bar during an analysis gives the navigation back.
+        button("StartAnalysis")->click();
+        QVERIFY(!button("SwitchToIris")->isEnabled());
+        window->ResetClientRelatedDialog();
+        QVERIFY(!page()->analysing);
+        for (const char *name : navigation)
+            QVERIFY2(button(name)->isEnabled(), name);
+    }
+
+    void eachEyeKeepsItsChart()
+    {
+        openTwoPhotographs();
+        placeChart(QPoint(300, 250), 40, 80, 200);
+        w<QDial>("Angledial")->setValue(50);
+        button("LeftIris")->click();
+        // The dial comes back to the left eye's rotation, and says so in place of the file name.
+        QCOMPARE(labelText("IrisFilename"), QStringLiteral("Delta Angle ( 0 )"));
+        QCOMPARE(page()->chart.iris, 0);
+        QCOMPARE(w<QDial>("Angledial")->value(), 45);
+        placeChart(QPoint(320, 240), 30, 60, 150);
+
+        button("RightIris")->click();
+        QCOMPARE(page()->chart.centre, QPoint(300, 250));
+        QCOMPARE(page()->chart.pupil, 40);
+        QCOMPARE(page()->chart.wreath, 80);
+        QCOMPARE(page()->chart.iris, 200);
+        QCOMPARE(page()->chart.rotation, 5.0f);
+        QCOMPARE(labelText("IrisFilename"), QStringLiteral("Delta Angle ( 5 )"));
+        button("LeftIris")->click();
+        QCOMPARE(page()->chart.iris, 150);
+    }
+
+    void resizingKeepsTheChartOnThePhotograph()
+    {
+        openTwoPhotographs();
+        placeChart(QPoint(300, 250), 40, 80, 200);
+        const ChartParameters before = page()->rightParameters;
+        window->resize(window->width() + 320, window->height() + 240);
+        QTRY_VERIFY(page()->rightDisplayRect.width() > 0 && page()->viewRect.width() == view()->width());
+        const double s = double(page()->rightDisplayRect.width()) / 1280.0;
+        QCOMPARE(page()->chart.iris, int(double(before.iris) * s + 1e-3));
+        QCOMPARE(page()->chart.centre.x(), int(double(before.centreX) * s + 1e-3));
+        QCOMPARE(view()->pixmap().size(), page()->rightDisplayRect.size());
+    }
+
+    void resetEmptiesThePage()
+    {
+        openTwoPhotographs();
+        placeChart(QPoint(300, 250), 40, 80, 200);
+        button("ShowMap")->click();
+        button("LockMap")->click();
+        button("StartAnalysis")->click();
+        page()->showToolTips();
+        page()->ResetAll();
+        QVERIFY(page()->rightImage.isNull() && page()->leftCanvas.isNull());
+        QVERIFY(page()->rightMatrix.empty());
+        QVERIFY(view()->pixmap().isNull());
+        QVERIFY(labelText("IrisFilename").isEmpty());
+        QCOMPARE(button("ShowMap")->text(), QStringLiteral("Show Map"));
+        QCOMPARE(button("LockMap")->text(), QStringLiteral("Lock Map"));
+        QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Start Analysis"));
+        QVERIFY(page()->currentResult.isEmpty());
+        QCOMPARE(page()->rightParameters.iris, 0.0f);
+        // Once placed, an eye stays marked as placed for the rest of the run.
+        QVERIFY(page()->rightParameters.set);
+        QCOMPARE(page()->chart.centre, QPoint(view()->width() / 2, view()->height() / 2));
+    }
+
+    // Five knowledge-base queries per finding; missing tables or rows give empty texts.
+    void findingLookup_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("colour");
+        QTest::addColumn<int>("pattern");
+        QTest::newRow("lump, deep brown") << QStringLiteral("Location56") << QStringLiteral("English") << 3 << 2;
+        QTest::newRow("crack, dark") << QStringLiteral("Location21f") << QStringLiteral("English") << 4 << 3;
+        QTest::newRow("hole, golden yellow") << QStringLiteral("Location84") << QStringLiteral("Spanish") << 1 << 1;
+        QTest::newRow("missing table") << QStringLiteral("Location999") << QStringLiteral("English") << 1 << 1;
+        QTest::newRow("missing language") << QStringLiteral("Location1") << QStringLiteral("Klingon") << 2 << 1;
+    }
+
+    void findingLookup()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, language);
+        QFETCH(int, colour);
+        QFETCH(int, pattern);
+        for (int i = 1; i < colour; ++i)
+            button("NextColor")->click();
+        for (int i = 1; i < pattern; ++i)
+            button("NextType")->click();
+        DbManager *db = window->dbManager;
+        const QString word = QStringList{QStringLiteral("Hole"), QStringLiteral("lump"), QStringLiteral("crack")}[pattern - 1];
+        const resultIrisStruct r = page()->readResult(table, language);
+        QCOMPARE(r.location, db->Location(table, QStringLiteral("Name"), language));
+        QCOMPARE(r.colour, labelText("IrisColor"));
+        QCOMPARE(r.pattern, labelText("IrisSymptomType"));
+        QCOMPARE(r.symptom, db->Location(table, QStringLiteral("Color") + QString::number(colour) + word + QStringLiteral("1"), language));
+        QCOMPARE(r.furtherAdvice, db->Location(table, QStringLiteral("Color") + QString::number(colour) + word + QStringLiteral("4"), language));
+        if (language == QStringLiteral("English") && table != QStringLiteral("Location999"))
+            QVERIFY(!r.symptom.isEmpty());
+        else if (table == QStringLiteral("Location999") || language == QStringLiteral("Klingon"))
+            QVERIFY(r.location.isEmpty() && r.symptom.isEmpty() && !r.colour.isEmpty());
+        QVERIFY(page()->readResult(QString(), language).isEmpty());
+        QCOMPARE(page()->returnOrganPicture(table, language), db->Location(table, QStringLiteral("Picture"), language));
+    }
+
+    void zoneTablesFollowTheClientsGender_data()
+    {
+        QTest::addColumn<int>("gender");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("male") << 0 << QStringLiteral("Location58m");
+        QTest::newRow("female") << 1 << QStringLiteral("Location68f");
+    }
+
+    void zoneTablesFollowTheClientsGender()
+    {
+        QFETCH(int, gender);
+        QFETCH(QString, name);
+        selectClient(gender);
+        openAnalysis(photograph(QStringLiteral("R1.jpg"), QSize(640, 480)), QString());
+        placeChart(QPoint(300, 250), 40, 80, 260);
+        // Right eye, ring 5 between 235 and 240 degrees: zone 58.
+        const int radius = (ChartGeometry::radii(40, 80, 260).ring5 + ChartGeometry::radii(40, 80, 260).ring6) / 2;
+        QString picture;
+        const QString found = page()->findLocation(radius, 238.0, picture, QStringLiteral("English"));
+        QCOMPARE(found, window->dbManager->Location(name, QStringLiteral("Name"), QStringLiteral("English")));
+        QCOMPARE(picture, window->dbManager->Location(name, QStringLiteral("Picture"), QStringLiteral("English")));
+        QVERIFY(!found.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAnalysisIris)
+#include "tst_analysisiris.moc"
