@@ -495,7 +495,7 @@ private slots:
     {
         QTest::addColumn<double>("angle");
         QTest::addColumn<QString>("zone");
-        QTest::newRow("35 turned by 10") << 35.0 << QStringLiteral("Pyloric");
+        QTest::newRow("35 turned by 10") << 35.0 << QStringLiteral("Pylorus");
         QTest::newRow("335 turned by 10") << 335.0 << QStringLiteral("Stomach");
     }
 
