@@ -19,7 +19,7 @@ unset QT_QPA_PLATFORMTHEME DBUS_SESSION_BUS_ADDRESS
 
 all=login,home,clients,iris,capture,import,compare,samples,analysis,report,pdf,users
 "${xvfb[@]}" "$tool" "$out" --require "$all"
-"${xvfb[@]}" "$tool" "$out" --language 1 --prefix zh_HK- --only clients,analysis --require clients,analysis
+"${xvfb[@]}" "$tool" "$out" --language 1 --prefix zh_HK- --only analysis --require analysis
 
 # The report's PDF export, first page, as the guide shows it.
 pdftoppm -png -r 72 -singlefile -f 1 -l 1 "$out/report.pdf" "$out/report-pdf"
