@@ -160,10 +160,10 @@ private:
         }
         settle();
         QPixmap picture;
-        if (withPopups && widget->screen() && QGuiApplication::platformName() == QLatin1String("xcb"))
-            picture = widget->screen()->grabWindow(0, widget->mapToGlobal(QPoint(0, 0)).x(),
-                                                   widget->mapToGlobal(QPoint(0, 0)).y(), widget->width(),
-                                                   widget->height());
+        if (withPopups && widget->screen() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+            const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+            picture = widget->screen()->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height());
+        }
         if (picture.isNull())
             picture = widget->grab();
         const QString file = opt.outDir + QLatin1Char('/') + opt.prefix + name + QStringLiteral(".png");
