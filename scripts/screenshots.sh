@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the screenshots of the user guide (docs/images/*.png) again: builds the screenshot
 # program, then runs it under a virtual X display in a fresh home folder (fresh data root,
-# synthetic iris photographs), once in English and once in traditional Chinese.
-# Pages that are still placeholders are skipped with a note; run it again once they exist.
+# synthetic iris photographs), once in English and once in traditional Chinese. Every page is
+# required: a page that did not open or shows nothing makes the run fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --screenshots
@@ -17,12 +17,11 @@ xvfb=(xvfb-run -a -s "-screen 0 1600x1000x24")
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME DBUS_SESSION_BUS_ADDRESS
 
-"${xvfb[@]}" "$tool" "$out" --require login,clients,users
-"${xvfb[@]}" "$tool" "$out" --language 1 --prefix zh_HK- --only clients --require clients
+all=login,home,clients,iris,capture,import,compare,samples,analysis,report,pdf,users
+"${xvfb[@]}" "$tool" "$out" --require "$all"
+"${xvfb[@]}" "$tool" "$out" --language 1 --prefix zh_HK- --only analysis --require analysis
 
 # The report's PDF export, first page, as the guide shows it.
-if [ -f "$out/report.pdf" ]; then
-    pdftoppm -png -r 50 -singlefile -f 1 -l 1 "$out/report.pdf" "$out/report-pdf"
-    rm -f "$out/report.pdf"
-fi
+pdftoppm -png -r 72 -singlefile -f 1 -l 1 "$out/report.pdf" "$out/report-pdf"
+rm -f "$out/report.pdf"
 ls -l "$out"

@@ -4,27 +4,37 @@
 // It starts the program's main window in a fresh home folder (so a fresh data root), logs in,
 // creates a client through the client page, writes synthetic iris photographs into the client's
 // iris folder and walks through the pages as a practitioner would, saving each page as
-// <prefix><name>.png. Pages are reached through their object names and the main window's public
-// members only. A page that is still a placeholder (no widgets of its own) is skipped with a
-// note; a shot named in --require that could not be taken makes the run fail.
+// <prefix><name>.png: the start page before and after login, the client, iris, capture, import,
+// comparison, reference-sample, analysis, report and user pages, and the report exported as
+// <prefix>report.pdf ("pdf"). Pages are reached through their object names and the main window's
+// public members only. A page that did not open, or opened without its pictures, is skipped with
+// a note; a shot named in --require that could not be taken makes the run fail.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
+#include <QtMath>
 
+#include <cmath>
 #include <cstdio>
 
 #include "analysisiris.h"
+#include "analysisviewlabel.h"
 #include "appsettings.h"
 #include "captureview.h"
 #include "clientdialog.h"
@@ -38,6 +48,7 @@
 #include "irissample.h"
 #include "mainwindow.h"
 #include "reportdialog.h"
+#include "thumbnailcache.h"
 #include "userdialog.h"
 #include "testsupport.h"
 
@@ -74,6 +85,7 @@ public:
             note(QStringLiteral("login as default failed"));
             return;
         }
+        shot(QStringLiteral("home"), &w);
         clientPage();
         if (w.selectedClientId < 1) {
             note(QStringLiteral("no client could be created; the client-bound pages are left out"));
@@ -87,10 +99,22 @@ public:
     }
 
 private:
+    // Where the synthetic photographs have their pupil, wreath and iris edges, in photograph pixels.
+    struct EyeGeometry
+    {
+        QPointF centre;
+        double pupil = 0;
+        double wreath = 0;
+        double iris = 0;
+    };
+
     MainWindow &w;
     ModalAnswerer &modal;
     const Options &opt;
     QImage livePicture; // stands in for the camera's frames on the capture panel
+    QString importPicture; // a photograph "taken elsewhere", outside the practice
+    EyeGeometry rightEye;
+    EyeGeometry leftEye;
 
     template<typename T = QWidget>
     T *find(const char *name) const
@@ -104,25 +128,46 @@ private:
             QApplication::processEvents();
     }
 
+    // Thumbnails are decoded on a thread pool; a strip shot before they arrive shows blank squares.
+    void waitForThumbnails()
+    {
+        ThumbnailCache *cache = w.irisDialog ? w.irisDialog->thumbnails : nullptr;
+        if (!cache)
+            return;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            cache->waitForDone(100);
+            settle();
+        } while (cache->pendingCount() > 0 && clock.elapsed() < 20000);
+        settle();
+    }
+
     bool wanted(const QString &name) const { return opt.only.isEmpty() || opt.only.contains(name); }
 
-    // Saves `widget` as <prefix><name>.png, unless it is a page that has no widgets of its own yet.
-    void shot(const QString &name, QWidget *widget, QWidget *page = nullptr)
+    static bool showsPicture(const QLabel *label) { return label && !label->pixmap().isNull(); }
+
+    // Saves `widget` as <prefix><name>.png once `page` is the page on display. With `withPopups`
+    // the screen under the widget is taken, so that a tool tip over it is in the picture too.
+    void shot(const QString &name, QWidget *widget, QWidget *page = nullptr, bool withPopups = false)
     {
         if (!wanted(name))
             return;
-        if (page && page->findChildren<QWidget *>().isEmpty()) {
-            note(QStringLiteral("skipped %1: the page is still a placeholder").arg(name));
-            return;
-        }
         if (page && w.ui && qobject_cast<QStackedWidget *>(page->parentWidget())
             && static_cast<QStackedWidget *>(page->parentWidget())->currentWidget() != page) {
             note(QStringLiteral("skipped %1: the page did not open").arg(name));
             return;
         }
         settle();
+        QPixmap picture;
+        if (withPopups && widget->screen() && QGuiApplication::platformName() == QLatin1String("xcb")) {
+            const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+            picture = widget->screen()->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height());
+        }
+        if (picture.isNull())
+            picture = widget->grab();
         const QString file = opt.outDir + QLatin1Char('/') + opt.prefix + name + QStringLiteral(".png");
-        if (widget->grab().save(file)) {
+        if (picture.save(file)) {
             taken << name;
             note(QStringLiteral("wrote %1").arg(file));
         } else {
@@ -184,7 +229,44 @@ private:
         shot(QStringLiteral("clients"), &w, w.clientDialog);
     }
 
-    // Two photographs of each eye, a few months apart, with a handful of signs.
+    static QImage drawIris(bool right, int seed, bool later, EyeGeometry *geometry)
+    {
+        IrisRenderer renderer(QSize(1280, 960), quint32(seed));
+        renderer.setCentre(QPointF(640, 480));
+        renderer.setPupilRadius(right ? 118 : 112);
+        renderer.setIrisRadius(372);
+        renderer.setIrisColour(QColor(104, 128, 146));
+        IrisSign lacuna;
+        lacuna.kind = IrisSign::Lacuna;
+        lacuna.angle = right ? 20 : 160;
+        lacuna.radius = 0.55;
+        renderer.addSign(lacuna);
+        IrisSign pigment;
+        pigment.kind = IrisSign::PigmentSpot;
+        pigment.angle = right ? 250 : 290;
+        pigment.radius = 0.7;
+        pigment.colour = QColor(150, 96, 40);
+        renderer.addSign(pigment);
+        if (later) {
+            IrisSign rosary;
+            rosary.kind = IrisSign::LymphaticRosary;
+            rosary.angle = 90;
+            rosary.radius = 0.85;
+            rosary.width = 120;
+            rosary.count = 6;
+            renderer.addSign(rosary);
+        }
+        if (geometry)
+            *geometry = { renderer.centre(), renderer.pupilRadius(), renderer.wreathRadius(), renderer.irisRadius() };
+        QImage photo = renderer.render();
+        // 300 dots per inch, as the camera writes them.
+        photo.setDotsPerMeterX(11811);
+        photo.setDotsPerMeterY(11811);
+        return photo;
+    }
+
+    // Two photographs of each eye, a few months apart, with a handful of signs, as if taken with
+    // the camera; then the iris page lists them, as it does after a capture.
     void writePhotographs(int clientId)
     {
         const QString folder = FileStore::irisFolderPath(w.dataRootPath, clientId);
@@ -194,39 +276,21 @@ private:
         int seed = 3;
         for (const bool right : { true, false }) {
             for (const QDateTime &when : { first, second }) {
-                IrisRenderer renderer(QSize(1280, 960), quint32(seed++));
-                renderer.setCentre(QPointF(640, 480));
-                renderer.setPupilRadius(right ? 118 : 112);
-                renderer.setIrisRadius(372);
-                renderer.setIrisColour(QColor(104, 128, 146));
-                IrisSign lacuna;
-                lacuna.kind = IrisSign::Lacuna;
-                lacuna.angle = right ? 20 : 160;
-                lacuna.radius = 0.55;
-                renderer.addSign(lacuna);
-                IrisSign pigment;
-                pigment.kind = IrisSign::PigmentSpot;
-                pigment.angle = right ? 250 : 290;
-                pigment.radius = 0.7;
-                pigment.colour = QColor(150, 96, 40);
-                renderer.addSign(pigment);
-                if (when == second) {
-                    IrisSign rosary;
-                    rosary.kind = IrisSign::LymphaticRosary;
-                    rosary.angle = 90;
-                    rosary.radius = 0.85;
-                    rosary.width = 120;
-                    rosary.count = 6;
-                    renderer.addSign(rosary);
-                }
-                QImage photo = renderer.render();
+                const bool later = when == second;
+                const QImage photo = drawIris(right, seed++, later, later ? (right ? &rightEye : &leftEye) : nullptr);
                 if (livePicture.isNull())
                     livePicture = photo;
-                // 300 dots per inch, as the camera writes them.
-                photo.setDotsPerMeterX(11811);
-                photo.setDotsPerMeterY(11811);
                 photo.save(folder + QLatin1Char('/') + FileStore::irisFileName(right, when), "JPG", 92);
             }
+        }
+        const QString pictures = QDir::homePath() + QStringLiteral("/Pictures");
+        QDir().mkpath(pictures);
+        importPicture = pictures + QStringLiteral("/left-eye-from-clinic.jpg");
+        drawIris(false, 41, true, nullptr).save(importPicture, "JPG", 92);
+
+        if (w.irisDialog) {
+            w.irisDialog->PopulateRightIris();
+            w.irisDialog->PopulateLeftIris();
         }
     }
 
@@ -240,7 +304,8 @@ private:
             if (list && list->count() > 0) {
                 QListWidgetItem *item = list->item(list->count() - 1);
                 list->setCurrentItem(item);
-                emit list->itemClicked(item);
+                if (right ? w.irisDialog->currentRightItem != item : w.irisDialog->currentLeftItem != item)
+                    emit list->itemClicked(item);
                 continue;
             }
             const QStringList files = FileStore::listIrisFiles(folder, right);
@@ -258,37 +323,152 @@ private:
 
     void irisPages()
     {
-        w.SelectClientId(w.selectedClientId, false);
         backToIris();
+        waitForThumbnails();
         selectPhotographs();
-        shot(QStringLiteral("iris"), &w, w.irisDialog);
+        if (wanted(QStringLiteral("iris"))
+            && (!showsPicture(find<QLabel>("RightIrisView")) || w.irisDialog->rightImage.isNull()
+                || w.irisDialog->leftImage.isNull()))
+            note(QStringLiteral("skipped iris: the page shows no photographs"));
+        else
+            shot(QStringLiteral("iris"), &w, w.irisDialog);
 
-        if (w.captureView && wanted(QStringLiteral("capture"))) {
-            w.ShowCaptureView(true, QCoreApplication::translate("IrisDialog", "Right Iris Image Capture"));
-            if (!livePicture.isNull())
-                w.setImage(livePicture);
-            settle();
-            bool showsPicture = false;
-            for (const QLabel *label : w.captureView->findChildren<QLabel *>())
-                showsPicture = showsPicture || !label->pixmap().isNull();
-            if (!w.captureView->isVisible() || !showsPicture)
-                note(QStringLiteral("skipped capture: the panel shows no live picture yet"));
-            else
-                shot(QStringLiteral("capture"), w.captureView->window(), w.captureView);
-            w.ShowCaptureView(false, QString());
-        }
+        capturePanel();
 
         w.on_SwitchToImport_clicked();
-        shot(QStringLiteral("import"), &w, w.importIris);
+        if (auto *select = find<QAbstractButton>("SelectIrisImage"); select && !importPicture.isEmpty()) {
+            if (auto *left = find<QAbstractButton>("LeftRadioButton"))
+                left->click();
+            modal.answerFile(importPicture);
+            select->click();
+            settle();
+        }
+        if (wanted(QStringLiteral("import")) && w.importIris->previewImage.isNull())
+            note(QStringLiteral("skipped import: no preview"));
+        else
+            shot(QStringLiteral("import"), &w, w.importIris);
         backToIris();
 
         w.on_ImageCompare_clicked();
-        shot(QStringLiteral("compare"), &w, w.irisCompare);
+        waitForThumbnails();
+        if (auto *list = find<QListWidget>("IrisComparelistWidget"); list && list->count() > 0) {
+            // The older photograph of the same eye beside the current one.
+            QListWidgetItem *item = list->item(0);
+            list->setCurrentItem(item);
+            emit list->itemClicked(item);
+            settle();
+        }
+        if (wanted(QStringLiteral("compare"))
+            && (w.irisCompare->referenceImage.isNull() || w.irisCompare->comparedImage.isNull()))
+            note(QStringLiteral("skipped compare: it shows fewer than two photographs"));
+        else
+            shot(QStringLiteral("compare"), &w, w.irisCompare);
         backToIris();
 
         w.on_SwitchToIrisSample_clicked();
-        shot(QStringLiteral("samples"), &w, w.irisSample);
+        if (auto *table = find<QComboBox>("SampleTypeCombo"); table && table->count() > 1) {
+            // The six constitutional signs show more than the single healthy iris does.
+            table->setCurrentIndex(1);
+            settle();
+            if (auto *list = find<QListWidget>("SamplelistWidget"); list && list->count() > 0) {
+                QListWidgetItem *item = list->item(0);
+                list->setCurrentItem(item);
+                emit list->itemClicked(item);
+            }
+        }
+        if (wanted(QStringLiteral("samples"))
+            && (w.irisSample->sampleImage.isNull() || w.irisSample->clientImage.isNull()))
+            note(QStringLiteral("skipped samples: the sample or the client's photograph is missing"));
+        else
+            shot(QStringLiteral("samples"), &w, w.irisSample);
         backToIris();
+    }
+
+    // The live picture: a frame handed to the main window's frame slot, as the camera's video
+    // sink does, on the panel opened for the right eye.
+    void capturePanel()
+    {
+        if (!w.captureView || !wanted(QStringLiteral("capture")))
+            return;
+        w.ShowCaptureView(true, QCoreApplication::translate("IrisDialog", "Capture Right Iris"));
+        if (!livePicture.isNull())
+            w.setImage(livePicture);
+        settle();
+        if (!w.captureView->isVisible() || !showsPicture(w.captureView->frameLabel))
+            note(QStringLiteral("skipped capture: the panel shows no live picture"));
+        else
+            shot(QStringLiteral("capture"), w.captureView->window());
+        w.ShowCaptureView(false, QString());
+    }
+
+    // ---- The analysis, driven with the mouse on the view --------------------------------------
+
+    AnalysisViewLabel *analysisView() const { return find<AnalysisViewLabel>("AnalysisView"); }
+
+    // A point of the photograph on display (photograph pixels) in the view's coordinates.
+    QPoint onView(QPointF photoPoint) const
+    {
+        const AnalysisIris *page = w.analysisIris;
+        const int width = page->rightEyeShown ? page->rightImageWidth : page->leftImageWidth;
+        const double scale = width > 0 ? double(page->displayRect.width()) / width : 1.0;
+        return page->displayRect.topLeft() + (photoPoint * scale).toPoint();
+    }
+
+    // The point of a sign: degrees counter-clockwise from 3 o'clock, band fraction from the pupil edge.
+    static QPointF signPoint(const EyeGeometry &eye, double angle, double band)
+    {
+        const double r = eye.pupil + band * (eye.iris - eye.pupil);
+        const double a = qDegreesToRadians(angle);
+        return eye.centre + QPointF(r * std::cos(a), -r * std::sin(a));
+    }
+
+    void moveTo(QPoint local)
+    {
+        AnalysisViewLabel *view = analysisView();
+        QCursor::setPos(view->mapToGlobal(local));
+        QTest::mouseMove(view, local);
+        settle();
+    }
+
+    void clickAt(QPoint local)
+    {
+        moveTo(local);
+        QTest::mousePress(analysisView(), Qt::LeftButton, {}, local);
+        QTest::mouseRelease(analysisView(), Qt::LeftButton, {}, local);
+        settle();
+    }
+
+    // Set, then the four clicks: pupil centre, pupil edge, nerve wreath, iris edge.
+    void placeChart(const EyeGeometry &eye)
+    {
+        if (auto *set = find<QAbstractButton>("SetIrisParameters"))
+            set->click();
+        clickAt(onView(eye.centre));
+        for (const double r : { eye.pupil, eye.wreath, eye.iris })
+            clickAt(onView(eye.centre + QPointF(r, 0)));
+    }
+
+    // Points at a sign, shows the zone's tool tip and confirms the finding for the report.
+    void confirmFinding(const EyeGeometry &eye, double angle, double band, bool keepTip)
+    {
+        moveTo(onView(signPoint(eye, angle, band)));
+        w.analysisIris->showToolTips();
+        settle();
+        if (keepTip)
+            return;
+        modal.answer(QMessageBox::Yes);
+        QTest::mousePress(analysisView(), Qt::LeftButton, {}, analysisView()->mapFromGlobal(QCursor::pos()));
+        QTest::mouseRelease(analysisView(), Qt::LeftButton, {}, analysisView()->mapFromGlobal(QCursor::pos()));
+        settle();
+        QToolTip::hideText();
+    }
+
+    void click(const char *name)
+    {
+        if (auto *button = find<QAbstractButton>(name)) {
+            button->click();
+            settle();
+        }
     }
 
     void analysisAndReport()
@@ -296,19 +476,34 @@ private:
         selectPhotographs();
         w.on_SwitchToAnalysis_clicked();
         settle();
-        if (auto *autoset = find<QAbstractButton>("Autoset")) {
-            autoset->click();
-            settle();
-        }
-        shot(QStringLiteral("analysis"), &w, w.analysisIris);
+        AnalysisIris *page = w.analysisIris;
+        if (page && analysisView() && rightEye.iris > 0) {
+            click("LeftIris");
+            placeChart(leftEye);
+            click("RightIris");
+            placeChart(rightEye);
+            if (!page->mapShown)
+                click("ShowMap");
 
-        // An analysis without marked findings still writes a report to show on the report page.
-        if (auto *start = find<QAbstractButton>("StartAnalysis")) {
-            start->click();
-            settle();
-            start->click();
-            settle();
+            click("StartAnalysis");
+            // The lacuna of the right eye, a golden-yellow opening in the fibres.
+            confirmFinding(rightEye, 20, 0.55, false);
+            // The pigment spot below it: brown, a pigment spot.
+            click("NextColor");
+            click("NextType");
+            confirmFinding(rightEye, 250, 0.7, true);
+            if (page->locationName.isEmpty() || !page->mapShown)
+                note(QStringLiteral("skipped analysis: no chart or no zone under the pointer"));
+            else
+                shot(QStringLiteral("analysis"), &w, page, true);
+            confirmFinding(rightEye, 250, 0.7, false);
+
+            click("LeftIris");
+            confirmFinding(leftEye, 290, 0.7, false);
+            click("RightIris");
+            click("StartAnalysis"); // Finish Analysis: the report is written
         }
+
         w.on_SwitchToReport_clicked();
         settle();
         if (auto *list = find<QListWidget>("ReportList")) {
@@ -318,11 +513,21 @@ private:
                 emit list->itemClicked(item);
             }
         }
-        shot(QStringLiteral("report"), &w, w.reportDialog);
-        if (auto *pdf = find<QAbstractButton>("PrintPDF"); pdf && wanted(QStringLiteral("report"))) {
-            modal.answerFile(opt.outDir + QLatin1Char('/') + opt.prefix + QStringLiteral("report.pdf"));
+        if (wanted(QStringLiteral("report")) && w.reportDialog->currentFile.isEmpty())
+            note(QStringLiteral("skipped report: no report was written"));
+        else
+            shot(QStringLiteral("report"), &w, w.reportDialog);
+        if (auto *pdf = find<QAbstractButton>("PrintPDF");
+            pdf && wanted(QStringLiteral("pdf")) && !w.reportDialog->currentFile.isEmpty()) {
+            const QString file = opt.outDir + QLatin1Char('/') + opt.prefix + QStringLiteral("report.pdf");
+            QFile::remove(file);
+            modal.answerFile(file);
             pdf->click();
             settle();
+            if (QFileInfo(file).size() > 0) {
+                taken << QStringLiteral("pdf");
+                note(QStringLiteral("wrote %1").arg(file));
+            }
         }
     }
 
@@ -333,7 +538,17 @@ private:
             return;
         }
         w.on_SwitchToUser_clicked();
-        shot(QStringLiteral("users"), &w, w.userDialog);
+        if (auto *list = find<QListWidget>("UserlistWidget")) {
+            const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("default"), Qt::MatchExactly);
+            if (!found.isEmpty()) {
+                list->setCurrentItem(found.first());
+                emit list->itemClicked(found.first());
+            }
+        }
+        if (wanted(QStringLiteral("users")) && !find<QAbstractButton>("BackupPractice"))
+            note(QStringLiteral("skipped users: no Back Up Practice"));
+        else
+            shot(QStringLiteral("users"), &w, w.userDialog);
         w.on_Logout_clicked();
     }
 };
