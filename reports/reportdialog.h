@@ -69,6 +69,9 @@ public slots:
     void on_RefreshReport_clicked();
 
 private:
+    // The document margin of a shown report; printing sets its own.
+    qreal shownMargin = 4;
+
     void clearView();
     void setLocked(bool lock);
     void applyFontSize(int size);
