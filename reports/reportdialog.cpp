@@ -27,6 +27,7 @@
 ReportDialog::ReportDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::ReportDialog), window(parent)
 {
     ui->setupUi(this);
+    shownMargin = ui->ReportTextEdit->document()->documentMargin();
 
     QListWidget *list = ui->ReportList;
     list->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -101,40 +102,50 @@ bool ReportDialog::LoadReport()
     }
     const QString content = QString::fromUtf8(bytes);
 
-    // The report is parsed and sized in a document of its own and handed to the editor when ready:
-    // done inside the editor's document, every step would lay the whole report out again.
+    // A report is one large table, and the editor lays tables out whole (nested tables several
+    // times over), so every change to the shown document costs a full layout of the report. The
+    // report is therefore loaded in a way that lays it out exactly once: everything that would
+    // change the old content's layout (base address, margin) is set on the emptied document,
+    // the parse and the font size are one edit, which the layout sees as a single change, and
+    // the vertical scroll bar is in place beforehand, so that its appearing does not narrow the
+    // page and lay the report out again.
     QTextEdit *editor = ui->ReportTextEdit;
-    auto *document = new QTextDocument(editor);
-    document->setDefaultFont(editor->font());
+    QTextDocument *document = editor->document();
     // Loading, with its font size, is not an edit: Undo starts from the report as loaded.
     document->setUndoRedoEnabled(false);
+    // Also forgets the previous report's pictures, which may share this report's relative names.
+    document->clear();
+    // Printing leaves its margin in the document; a report is shown with the editor's own.
+    document->setDocumentMargin(shownMargin);
     // The report names its pictures relative to its own folder (the client's report folder). The
     // copy that printing makes of a document keeps its URL but not its base address, so both are
     // set, or printed and exported reports would lose every picture.
     const QUrl folder = QUrl::fromLocalFile(QFileInfo(currentFile).absolutePath() + QLatin1Char('/'));
     document->setBaseUrl(folder);
     document->setMetaInformation(QTextDocument::DocumentUrl, folder.toString());
+
+    const Qt::ScrollBarPolicy scrollBarPolicy = editor->verticalScrollBarPolicy();
+    if (scrollBarPolicy == Qt::ScrollBarAsNeeded)
+        editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
     if (Qt::mightBeRichText(content))
         document->setHtml(content);
     else
         document->setPlainText(content);
-
-    QTextCursor cursor(document);
     cursor.select(QTextCursor::Document);
     QTextCharFormat format;
     format.setFontPointSize(12);
     cursor.mergeCharFormat(format);
+    cursor.endEditBlock();
+    // A report shorter than the editor loses the scroll bar again and is laid out at full width.
+    editor->setVerticalScrollBarPolicy(scrollBarPolicy);
+
     const qreal size = cursor.charFormat().fontPointSize();
     fontSize = defaultFontSize = size > 0 ? qRound(size) : 12;
     document->setUndoRedoEnabled(true);
     document->setModified(false);
 
-    // The editor deletes the document it made itself; those made here are deleted here.
-    QTextDocument *previous = editor->document();
-    const bool previousIsOurs = previous->parent() == editor;
-    editor->setDocument(document);
-    if (previousIsOurs)
-        delete previous;
     editor->moveCursor(QTextCursor::Start);
     return true;
 }

@@ -36,7 +36,8 @@ public:
     static void warnReportNotWritten(QWidget *parent, const QString &reason);
 
     // Reports larger than this are not shown: laying out megabytes of report tables freezes the
-    // page for minutes (a report with 100 findings per eye is 150 kB and takes about a second).
+    // page for minutes (a report with 100 findings per eye is 150 kB and takes a few tenths of a
+    // second).
     static constexpr qint64 largestShownReport = 2 * 1024 * 1024;
     // 10 mm in points, the document margin of printed and exported reports.
     static constexpr qreal printMargin = 28.346456692913;
@@ -69,6 +70,9 @@ public slots:
     void on_RefreshReport_clicked();
 
 private:
+    // The document margin of a shown report; printing sets its own.
+    qreal shownMargin = 4;
+
     void clearView();
     void setLocked(bool lock);
     void applyFontSize(int size);

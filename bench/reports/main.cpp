@@ -165,14 +165,17 @@ int main(int argc, char **argv)
     QTextEdit bareEditor;
     bareEditor.resize(pageEditor->size());
     bareEditor.show();
-    QList<double> load, setHtml, editorSetHtml;
+    QList<double> load, loadShown, setHtml, editorSetHtml;
     for (int run = 0; run < runs; ++run) {
         page->currentFile = reportPath;
         QElapsedTimer timer;
         timer.start();
         page->LoadReport();
         load << elapsedMs(timer);
+        // Whatever the load left to the event loop is waited for too, up to the painted page.
         app.processEvents();
+        pageEditor->viewport()->repaint();
+        loadShown << elapsedMs(timer);
 
         QTextDocument document;
         timer.start();
@@ -211,10 +214,13 @@ int main(int argc, char **argv)
             << median(plainWriteInMemory) << "  (ratio " << median(generateInMemory) / median(plainWriteInMemory)
             << ")\n";
     out << "loading into the report page (read, setHtml, 12 pt, cursor) median ms: " << median(load) << "\n";
+    out << "  loading and showing (the events that follow, the painted editor), median ms: " << median(loadShown)
+        << "\n";
     out << "  QTextDocument::setHtml of the same text alone, median ms: " << median(setHtml)
         << "  (ratio " << median(load) / median(setHtml) << ")\n";
     out << "  QTextEdit::setHtml of the same text in a shown editor (parse and layout), median ms: "
         << median(editorSetHtml) << "  (ratio " << median(load) / median(editorSetHtml) << ")\n";
+    out << "  ratio of loading and showing to setHtml alone: " << median(loadShown) / median(setHtml) << "\n";
     out << "PDF export (A4) median ms: " << median(pdf) << " (" << pdfSize << " bytes)\n";
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -244,6 +245,42 @@ private slots:
 
         select(first);
         QCOMPARE(page()->currentFile, reportPath(first));
+    }
+
+    // Every report is shown as it is on disk: edits, printing's margin, the undo history and the
+    // pictures of what was shown before do not carry over, and the load itself cannot be undone.
+    void loadStartsAfresh()
+    {
+        openClient();
+        addReport(first, "Liver");
+        addReport(second, "Kidney");
+        page()->PopulateReport();
+        click("UnlockDocument");
+        select(first);
+        const qreal margin = editor()->document()->documentMargin();
+        QTest::keyClicks(editor(), "Seen ");
+        answerer->answerFile(home->home() + "/export.pdf");
+        click("PrintPDF");
+        QCOMPARE(editor()->document()->documentMargin(), ReportDialog::printMargin);
+
+        select(second);
+        const QString shown = editor()->toPlainText();
+        QVERIFY(shown.contains("Kidney symptom"));
+        QVERIFY(!shown.contains("Seen "));
+        QCOMPARE(editor()->document()->documentMargin(), margin);
+        QVERIFY(!editor()->document()->isModified());
+        QVERIFY(!editor()->document()->isUndoAvailable());
+        click("UndoEdit");
+        QCOMPARE(editor()->toPlainText(), shown);
+        QCOMPARE(shownFontSize(), 12.0);
+
+        const QUrl photo("../iris/R20260304050000.jpg");
+        QCOMPARE(editor()->document()->resource(QTextDocument::ImageResource, photo).value<QPixmap>().width(), 320);
+        QImage retaken(64, 48, QImage::Format_RGB32);
+        retaken.fill(Qt::darkGray);
+        QVERIFY(retaken.save(FileStore::irisFolderPath(home->dataRoot(), clientId) + "/R20260304050000.jpg"));
+        click("ReloadDocument");
+        QCOMPARE(editor()->document()->resource(QTextDocument::ImageResource, photo).value<QPixmap>().width(), 64);
     }
 
     void lockAndUnlock()
