@@ -322,7 +322,9 @@ QImage IrisRenderer::render() const
                 iris = iris * (1.0 - 0.25 * shadow);
 
                 // Pupillary border and limbal ring.
-                iris = mix(iris, Rgb{0.16, 0.11, 0.08}, smoothstep(0.03, 0.0, e) * 0.6);
+                // A pupil lighter than the default keeps its border a little lighter still.
+                iris = mix(iris, m_pupilColour.isValid() ? pupilBase + Rgb{0.16, 0.11, 0.08} : Rgb{0.16, 0.11, 0.08},
+                           smoothstep(0.03, 0.0, e) * 0.6);
                 iris = iris * (1.0 - 0.62 * smoothstep(0.8, 1.0, e));
 
                 for (const Placed &pl : placed) {
