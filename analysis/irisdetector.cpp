@@ -261,26 +261,37 @@ bool fitCircle(const std::vector<cv::Point2d> &all, cv::Point2d hint, Circle &ou
     return true;
 }
 
-// Where along each ray from `c` the picture rises most steeply, between rMin and rMax.
+// Where along each ray from `c`, between rMin and rMax, the picture steps up most from dark to
+// light and stays light: a thin bright line (the ring light's reflex in the pupil, a fibre)
+// falls back behind its rise and does not count as an edge.
 std::vector<cv::Point2d> risingEdges(const cv::Mat &g, cv::Point2d c, double rMin, double rMax, int rays,
                                      double minRise)
 {
     std::vector<cv::Point2d> pts;
     const double step = 0.5;
     const int n = int((rMax - rMin) / step) + 1;
-    std::vector<float> prof(size_t(n + 4));
+    const int pad = 10; // 5 pixels either side
+    std::vector<float> prof(size_t(n + 2 * pad));
+    auto mean = [&](int from, int to) {
+        float sum = 0;
+        for (int j = from; j <= to; ++j)
+            sum += prof[size_t(j)];
+        return sum / float(to - from + 1);
+    };
     for (int i = 0; i < rays; ++i) {
         const cv::Point2d d = direction(360.0 * i / rays);
-        for (int j = 0; j < n + 4; ++j) {
-            const double r = rMin + (j - 2) * step;
+        for (int j = 0; j < n + 2 * pad; ++j) {
+            const double r = rMin + (j - pad) * step;
             prof[size_t(j)] = sample(g, c.x + d.x * r, c.y + d.y * r);
         }
         double best = minRise, bestR = -1;
-        for (int j = 2; j < n + 2; ++j) {
-            const float rise = prof[size_t(j + 2)] - prof[size_t(j - 2)];
+        for (int j = pad; j < n + pad; ++j) {
+            const float inner = mean(j - 5, j - 2);
+            const float outer = std::min(mean(j + 2, j + 5), mean(j + 6, j + 9));
+            const float rise = outer - inner;
             if (!std::isnan(rise) && rise > best) {
                 best = rise;
-                bestR = rMin + (j - 2) * step;
+                bestR = rMin + (j - pad) * step;
             }
         }
         if (bestR > 0)
@@ -303,7 +314,8 @@ bool refinePupil(const Work &w, cv::Point2d c, double r0, Circle &out)
     double r = r0;
     Circle fit;
     for (int pass = 0; pass < 2; ++pass) {
-        const auto pts = risingEdges(local, lc, r * 0.6, r * 1.4, 72, 3.0);
+        const double reach = pass == 0 ? 0.4 : 0.15;
+        const auto pts = risingEdges(local, lc, r * (1 - reach), r * (1 + reach), 72, 3.0);
         const bool okfit = fitCircle(pts, lc, fit);
         if (qEnvironmentVariableIsSet("IRISDBG")) qDebug() << "   refine" << pts.size() << okfit << fit.c.x << fit.c.y << fit.r << fit.quality;
         if (!okfit || fit.r < 2 || fit.quality < 72 * 0.45)
@@ -333,76 +345,82 @@ double median(std::vector<float> v)
     return v[v.size() / 2];
 }
 
-// Dark, compact, round regions at a range of darkness levels, best first.
+// Dark, compact, round regions at a range of darkness levels, best first. The levels are taken
+// twice: on the lightly smoothed picture, and on one smoothed enough to melt dark fibres and
+// crypts into the iris around them, where a pupil greyed by reflections is still the darkest
+// round place.
 std::vector<Blob> pupilCandidates(const Work &w)
 {
-    const cv::Mat &g8 = w.g8;
-    const int side = std::min(g8.cols, g8.rows);
+    const int side = std::min(w.g8.cols, w.g8.rows);
     const double minR = std::max(3.0, side * 0.012), maxR = side * 0.4;
-
-    int hist[256] = {};
-    for (int y = 0; y < g8.rows; ++y) {
-        const uchar *row = g8.ptr<uchar>(y);
-        for (int x = 0; x < g8.cols; ++x)
-            ++hist[row[x]];
-    }
-    std::vector<int> levels;
-    const double total = double(g8.total());
-    for (double q : {0.002, 0.005, 0.01, 0.02, 0.035, 0.05, 0.08, 0.12, 0.17, 0.25, 0.35}) {
-        double acc = 0;
-        int t = 0;
-        while (t < 255 && (acc += hist[t]) < q * total)
-            ++t;
-        if (levels.empty() || t != levels.back())
-            levels.push_back(t);
-    }
+    cv::Mat melted;
+    cv::GaussianBlur(w.g8, melted, cv::Size(0, 0), std::max(2.0, side * 0.01));
 
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5));
-    const cv::Point2d middle(g8.cols / 2.0, g8.rows / 2.0);
+    const cv::Point2d middle(w.g8.cols / 2.0, w.g8.rows / 2.0);
     const double halfDiag = std::hypot(middle.x, middle.y);
     std::vector<Blob> blobs;
-    for (int t : levels) {
-        cv::Mat mask;
-        cv::threshold(g8, mask, t, 255, cv::THRESH_BINARY_INV);
-        cv::morphologyEx(mask, mask, cv::MORPH_OPEN, kernel);
-        std::vector<Contour> contours;
-        cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-        for (const Contour &c : contours) {
-            const cv::Rect box = cv::boundingRect(c);
-            if (box.x <= 1 || box.y <= 1 || box.br().x >= g8.cols - 1 || box.br().y >= g8.rows - 1)
-                continue; // dark corners and lids reach the frame; a pupil does not
-            Contour hull;
-            cv::convexHull(c, hull);
-            const double hullArea = cv::contourArea(hull);
-            const double r = std::sqrt(hullArea / CV_PI);
-            if (r < minR || r > maxR)
-                continue;
-            const double solidity = cv::contourArea(c) / std::max(hullArea, 1.0);
-            cv::Point2f ec;
-            float er;
-            cv::minEnclosingCircle(hull, ec, er);
-            const double roundness = hullArea / (CV_PI * double(er) * er);
-            if (roundness < 0.55 || solidity < 0.7)
-                continue;
-            const cv::Moments m = cv::moments(hull);
-            const cv::Point2d centre(m.m10 / m.m00, m.m01 / m.m00);
-            std::vector<float> in, out;
-            for (int i = 0; i < 24; ++i) {
-                const cv::Point2d d = direction(15.0 * i);
-                for (double f : {0.2, 0.45, 0.7})
-                    in.push_back(sample(w.g, centre.x + d.x * r * f, centre.y + d.y * r * f));
-                for (double f : {1.35, 1.6, 1.9})
-                    out.push_back(sample(w.g, centre.x + d.x * r * f, centre.y + d.y * r * f));
+    for (const cv::Mat *source : std::initializer_list<const cv::Mat *>{&w.g8, &melted}) {
+        const cv::Mat &g8 = *source;
+        int hist[256] = {};
+        for (int y = 0; y < g8.rows; ++y) {
+            const uchar *row = g8.ptr<uchar>(y);
+            for (int x = 0; x < g8.cols; ++x)
+                ++hist[row[x]];
+        }
+        std::vector<int> levels;
+        const double total = double(g8.total());
+        for (double q : {0.002, 0.005, 0.01, 0.02, 0.035, 0.05, 0.08, 0.12, 0.17, 0.25, 0.35}) {
+            double acc = 0;
+            int t = 0;
+            while (t < 255 && (acc += hist[t]) < q * total)
+                ++t;
+            if (levels.empty() || t != levels.back())
+                levels.push_back(t);
+        }
+        for (int t : levels) {
+            cv::Mat mask;
+            cv::threshold(g8, mask, t, 255, cv::THRESH_BINARY_INV);
+            cv::morphologyEx(mask, mask, cv::MORPH_OPEN, kernel);
+            std::vector<Contour> contours;
+            cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+            for (const Contour &c : contours) {
+                const cv::Rect box = cv::boundingRect(c);
+                if (box.x <= 1 || box.y <= 1 || box.br().x >= g8.cols - 1 || box.br().y >= g8.rows - 1)
+                    continue; // dark corners and lids reach the frame; a pupil does not
+                Contour hull;
+                cv::convexHull(c, hull);
+                const double hullArea = cv::contourArea(hull);
+                const double r = std::sqrt(hullArea / CV_PI);
+                if (r < minR || r > maxR)
+                    continue;
+                const double solidity = cv::contourArea(c) / std::max(hullArea, 1.0);
+                cv::Point2f ec;
+                float er;
+                cv::minEnclosingCircle(hull, ec, er);
+                const double roundness = hullArea / (CV_PI * double(er) * er);
+                if (roundness < 0.55 || solidity < 0.7)
+                    continue;
+                const cv::Moments m = cv::moments(hull);
+                const cv::Point2d centre(m.m10 / m.m00, m.m01 / m.m00);
+                std::vector<float> in, out;
+                for (int i = 0; i < 24; ++i) {
+                    const cv::Point2d d = direction(15.0 * i);
+                    for (double f : {0.2, 0.45, 0.7})
+                        in.push_back(sample(w.g, centre.x + d.x * r * f, centre.y + d.y * r * f));
+                    for (double f : {1.35, 1.6, 1.9})
+                        out.push_back(sample(w.g, centre.x + d.x * r * f, centre.y + d.y * r * f));
+                }
+                const double contrast = median(out) - median(in);
+                if (!(contrast > 6.0))
+                    continue;
+                const double dc = std::hypot(centre.x - middle.x, centre.y - middle.y) / halfDiag;
+                Blob b;
+                b.c = centre;
+                b.r = r;
+                b.score = roundness * roundness * solidity * contrast * std::sqrt(r) * (1.0 - 0.6 * dc * dc);
+                blobs.push_back(b);
             }
-            const double contrast = median(out) - median(in);
-            if (!(contrast > 6.0))
-                continue;
-            const double dc = std::hypot(centre.x - middle.x, centre.y - middle.y) / halfDiag;
-            Blob b;
-            b.c = centre;
-            b.r = r;
-            b.score = roundness * roundness * solidity * contrast * std::sqrt(r) * (1.0 - 0.6 * dc * dc);
-            blobs.push_back(b);
         }
     }
     std::sort(blobs.begin(), blobs.end(), [](const Blob &a, const Blob &b) { return a.score > b.score; });

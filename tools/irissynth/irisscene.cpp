@@ -31,6 +31,8 @@ private:
 const QColor kEyeColours[] = {QColor(88, 128, 170), QColor(104, 64, 32), QColor(104, 124, 140), QColor(128, 104, 64),
                               QColor(118, 152, 184), QColor(104, 120, 88), QColor(70, 42, 22)};
 
+const int kLightIrises[] = {0, 2, 3, 4, 5};
+
 enum Hard {
     BlackPupil,
     GreyedPupil,
@@ -109,11 +111,16 @@ IrisScene IrisScene::random(quint32 seed, bool hardScene)
     r.setIrisRadius(I);
     r.setPupilRadius(P);
     r.setPupilOffset(pupilOffset);
-    r.setIrisColour(kEyeColours[d.pick(7)]);
+    // Glare greys a pupil, but it stays darker than the iris: greyed pupils go with light irises.
+    const QColor irisColour = has[GreyedPupil] ? kEyeColours[kLightIrises[d.pick(5)]] : kEyeColours[d.pick(7)];
+    r.setIrisColour(irisColour);
     r.setFibreLooseness(d.range(0.05, 0.8));
     r.setReflex(d.chance(0.85));
 
-    const int grey = int(d.range(32, 72));
+    // A pupil reflects far less than the iris around it; a dark brown iris leaves room only for a
+    // nearly black one.
+    const double irisGrey = 0.299 * irisColour.red() + 0.587 * irisColour.green() + 0.114 * irisColour.blue();
+    const int grey = std::min(int(d.range(32, 72)), int(irisGrey * 0.6));
     QColor pupil(grey, grey, grey + 2);
     if (has[BlackPupil]) {
         const int g = int(d.range(0, 24));
@@ -121,7 +128,7 @@ IrisScene IrisScene::random(quint32 seed, bool hardScene)
     }
     r.setPupilColour(pupil);
     if (has[GreyedPupil])
-        r.setPupilGlare(d.range(0.5, 1.0));
+        r.setPupilGlare(d.range(0.35, 0.75));
 
     if (has[SingleDarkRegion]) {
         r.setEyeSurround(false);
