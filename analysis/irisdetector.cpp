@@ -104,6 +104,7 @@ ClassicResult classicOnGrey(const cv::Mat &grey)
             break;
         }
     }
+    if (qEnvironmentVariableIsSet("IRISDBG")) qDebug() << "classic kept" << kept.size() << "pupil" << p.centre.x << p.centre.y << p.pupilRadius << "radius" << radius / s;
     p.irisRadius = int(radius / s);
     p.wreathRadius = IrisDetector::wreathRadiusFor(p.pupilRadius, p.irisRadius);
     out.stage = radius > 0 ? ClassicResult::Found : ClassicResult::Collapsed;
@@ -196,14 +197,24 @@ bool plausible(const Work &w, const IrisPlacement &p, cv::Point2f irisCentre)
     const cv::Point2d c(p.centre.x * k, p.centre.y * k), ic(irisCentre.x * k, irisCentre.y * k);
     const double pr = p.pupilRadius * k, ir = p.irisRadius * k;
     const double offset = std::hypot(c.x - ic.x, c.y - ic.y);
-    if (pr < 2 || ir < pr * 1.25 || offset + pr > ir * 0.95 || offset > ir * 0.15)
+    if (pr < 2 || ir < pr * 1.25 || offset + pr > ir * 0.95 || offset > ir * 0.12)
         return false;
-    const double pupilSupport = edgeSupport(w.g, c, pr, allAngles(36), std::max(1.5, pr * 0.12), 8.0);
-    const double irisSupport = edgeSupport(w.g, ic, ir, sideAngles(), std::max(1.5, ir * 0.05), 8.0);
+    const double pupilSupport = edgeSupport(w.g, c, pr, allAngles(36), std::max(1.5, pr * 0.07), 8.0);
+    const double irisSupport = edgeSupport(w.g, ic, ir, sideAngles(), std::max(1.5, ir * 0.04), 8.0);
     return pupilSupport >= 0.6 && irisSupport >= 0.5;
 }
 
 // ---- the fallback detector
+
+double median(std::vector<float> v)
+{
+    v.erase(std::remove_if(v.begin(), v.end(), [](float x) { return std::isnan(x); }), v.end());
+    if (v.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
 
 struct Circle
 {
@@ -263,10 +274,15 @@ bool fitCircle(const std::vector<cv::Point2d> &all, cv::Point2d hint, Circle &ou
 
 // Where along each ray from `c`, between rMin and rMax, the picture steps up most from dark to
 // light and stays light: a thin bright line (the ring light's reflex in the pupil, a fibre)
-// falls back behind its rise and does not count as an edge.
+// falls back behind its rise and does not count as an edge. With the pupil's grey `dark` and the
+// iris's grey `light` known, a step must start near the pupil's grey and end near the iris's,
+// which leaves out the collarette (starting too light) and reflexes (ending far too light).
 std::vector<cv::Point2d> risingEdges(const cv::Mat &g, cv::Point2d c, double rMin, double rMax, int rays,
-                                     double minRise)
+                                     double minRise, double dark = -1, double light = -1)
 {
+    const bool gated = dark >= 0 && light > dark;
+    const double maxInner = dark + 0.5 * (light - dark);
+    const double maxOuter = light + std::max(40.0, 0.5 * light);
     std::vector<cv::Point2d> pts;
     const double step = 0.5;
     const int n = int((rMax - rMin) / step) + 1;
@@ -289,6 +305,8 @@ std::vector<cv::Point2d> risingEdges(const cv::Mat &g, cv::Point2d c, double rMi
             const float inner = mean(j - 5, j - 2);
             const float outer = std::min(mean(j + 2, j + 5), mean(j + 6, j + 9));
             const float rise = outer - inner;
+            if (gated && (inner > maxInner || outer > maxOuter || outer < maxInner))
+                continue;
             if (!std::isnan(rise) && rise > best) {
                 best = rise;
                 bestR = rMin + (j - pad) * step;
@@ -311,14 +329,23 @@ bool refinePupil(const Work &w, cv::Point2d c, double r0, Circle &out)
         return false;
     const cv::Mat local = w.g(roi);
     cv::Point2d lc(c.x - roi.x, c.y - roi.y);
+    std::vector<float> inside, outside;
+    for (int i = 0; i < 36; ++i) {
+        const cv::Point2d d = direction(10.0 * i);
+        for (double f : {0.15, 0.3, 0.45})
+            inside.push_back(sample(local, lc.x + d.x * r0 * f, lc.y + d.y * r0 * f));
+        for (double f : {1.5, 1.8, 2.1})
+            outside.push_back(sample(local, lc.x + d.x * r0 * f, lc.y + d.y * r0 * f));
+    }
+    const double dark = median(inside), light = median(outside);
     double r = r0;
     Circle fit;
     for (int pass = 0; pass < 2; ++pass) {
         const double reach = pass == 0 ? 0.4 : 0.15;
-        const auto pts = risingEdges(local, lc, r * (1 - reach), r * (1 + reach), 72, 3.0);
+        const auto pts = risingEdges(local, lc, r * (1 - reach), r * (1 + reach), 72, 3.0, dark, light);
         const bool okfit = fitCircle(pts, lc, fit);
         if (qEnvironmentVariableIsSet("IRISDBG")) qDebug() << "   refine" << pts.size() << okfit << fit.c.x << fit.c.y << fit.r << fit.quality;
-        if (!okfit || fit.r < 2 || fit.quality < 72 * 0.45)
+        if (!okfit || fit.r < 2 || fit.quality < 72 * 0.3)
             return false;
         lc = fit.c;
         r = fit.r;
@@ -336,14 +363,6 @@ struct Blob
     double score = 0;
 };
 
-double median(std::vector<float> v)
-{
-    v.erase(std::remove_if(v.begin(), v.end(), [](float x) { return std::isnan(x); }), v.end());
-    if (v.empty())
-        return std::numeric_limits<double>::quiet_NaN();
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
 
 // Dark, compact, round regions at a range of darkness levels, best first. The levels are taken
 // twice: on the lightly smoothed picture, and on one smoothed enough to melt dark fibres and
@@ -368,13 +387,19 @@ std::vector<Blob> pupilCandidates(const Work &w)
             for (int x = 0; x < g8.cols; ++x)
                 ++hist[row[x]];
         }
-        std::vector<int> levels;
-        const double total = double(g8.total());
-        for (double q : {0.002, 0.005, 0.01, 0.02, 0.035, 0.05, 0.08, 0.12, 0.17, 0.25, 0.35}) {
+        // Levels evenly spaced from the darkest pixels to the median: dark corners or lashes
+        // that take a large share of the picture must not make the steps too coarse.
+        auto percentile = [&](double q) {
             double acc = 0;
             int t = 0;
-            while (t < 255 && (acc += hist[t]) < q * total)
+            while (t < 255 && (acc += hist[t]) < q * double(g8.total()))
                 ++t;
+            return t;
+        };
+        const int lo = percentile(0.001), hi = percentile(0.5);
+        std::vector<int> levels;
+        for (int i = 1; i <= 18; ++i) {
+            const int t = lo + (hi - lo) * i / 19;
             if (levels.empty() || t != levels.back())
                 levels.push_back(t);
         }
@@ -382,9 +407,15 @@ std::vector<Blob> pupilCandidates(const Work &w)
             cv::Mat mask;
             cv::threshold(g8, mask, t, 255, cv::THRESH_BINARY_INV);
             cv::morphologyEx(mask, mask, cv::MORPH_OPEN, kernel);
+            // Every dark region's outline, also of those lying in a hole of another (a pupil
+            // inside a dark limbal ring).
             std::vector<Contour> contours;
-            cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-            for (const Contour &c : contours) {
+            std::vector<cv::Vec4i> hierarchy;
+            cv::findContours(mask, contours, hierarchy, cv::RETR_CCOMP, cv::CHAIN_APPROX_SIMPLE);
+            for (size_t ci = 0; ci < contours.size(); ++ci) {
+                if (hierarchy[ci][3] >= 0)
+                    continue; // the outline of a hole
+                const Contour &c = contours[ci];
                 const cv::Rect box = cv::boundingRect(c);
                 if (box.x <= 1 || box.y <= 1 || box.br().x >= g8.cols - 1 || box.br().y >= g8.rows - 1)
                     continue; // dark corners and lids reach the frame; a pupil does not
@@ -392,6 +423,8 @@ std::vector<Blob> pupilCandidates(const Work &w)
                 cv::convexHull(c, hull);
                 const double hullArea = cv::contourArea(hull);
                 const double r = std::sqrt(hullArea / CV_PI);
+                const bool near = qEnvironmentVariableIsSet("IRISAT") && std::abs(box.x + box.width / 2 - qEnvironmentVariableIntValue("IRISAT")) < 25 && std::abs(box.y + box.height / 2 - qEnvironmentVariableIntValue("IRISATY")) < 25;
+                if (near) qDebug() << "near" << t << r << cv::contourArea(c) / std::max(hullArea, 1.0);
                 if (r < minR || r > maxR)
                     continue;
                 const double solidity = cv::contourArea(c) / std::max(hullArea, 1.0);
@@ -412,6 +445,7 @@ std::vector<Blob> pupilCandidates(const Work &w)
                         out.push_back(sample(w.g, centre.x + d.x * r * f, centre.y + d.y * r * f));
                 }
                 const double contrast = median(out) - median(in);
+                if (near) qDebug() << "  near contrast" << contrast << roundness;
                 if (!(contrast > 6.0))
                     continue;
                 const double dc = std::hypot(centre.x - middle.x, centre.y - middle.y) / halfDiag;

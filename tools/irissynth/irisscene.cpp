@@ -135,11 +135,13 @@ IrisScene IrisScene::random(quint32 seed, bool hardScene)
         const int g = int(d.range(170, 235));
         r.setSurroundColour(QColor(g, g - 8, g - 14));
     } else {
-        r.setVignette(has[DarkCorners] ? d.range(0.85, 1.2) : d.range(0.1, 0.4));
+        r.setVignette(has[DarkCorners] ? d.range(0.85, 1.2) : d.range(0.2, 0.75));
     }
     if (has[LidsAndLashes]) {
         r.setLids(d.range(0.55, 0.9), d.range(0.75, 1.0));
         r.setLashes(20 + d.pick(50));
+    } else if (!has[SingleDarkRegion] && d.chance(0.5)) {
+        r.setLashes(d.pick(16));
     }
 
     QList<IrisSign> signs;
