@@ -104,7 +104,6 @@ ClassicResult classicOnGrey(const cv::Mat &grey)
             break;
         }
     }
-    if (qEnvironmentVariableIsSet("IRISDBG")) qDebug() << "classic kept" << kept.size() << "pupil" << p.centre.x << p.centre.y << p.pupilRadius << "radius" << radius / s;
     p.irisRadius = int(radius / s);
     p.wreathRadius = IrisDetector::wreathRadiusFor(p.pupilRadius, p.irisRadius);
     out.stage = radius > 0 ? ClassicResult::Found : ClassicResult::Collapsed;
@@ -119,20 +118,25 @@ struct Work
 {
     cv::Mat g;   // CV_32F, lightly smoothed
     cv::Mat g8;  // the same as 8 bits
+    cv::Mat soft; // CV_32F, smoothed more, for the iris edge
     double k = 1; // work pixels per photograph pixel
 };
 
 Work makeWork(const cv::Mat &grey)
 {
     Work w;
-    w.k = std::min(1.0, kWorkSide / std::max(grey.cols, grey.rows));
+    // A whole-number reduction: area averaging by an integer factor is several times faster
+    // than by an arbitrary one, and the detector does not mind a copy a little under 512.
+    const int factor = int(std::ceil(std::max(grey.cols, grey.rows) / kWorkSide));
     cv::Mat reduced;
-    if (w.k < 1.0)
-        cv::resize(grey, reduced, cv::Size(), w.k, w.k, cv::INTER_AREA);
+    if (factor > 1)
+        cv::resize(grey, reduced, cv::Size(grey.cols / factor, grey.rows / factor), 0, 0, cv::INTER_AREA);
     else
         reduced = grey;
+    w.k = double(reduced.cols) / grey.cols;
     cv::GaussianBlur(reduced, w.g8, cv::Size(0, 0), 1.0);
     w.g8.convertTo(w.g, CV_32F);
+    cv::GaussianBlur(w.g, w.soft, cv::Size(0, 0), 2.0);
     return w;
 }
 
@@ -343,9 +347,7 @@ bool refinePupil(const Work &w, cv::Point2d c, double r0, Circle &out)
     for (int pass = 0; pass < 2; ++pass) {
         const double reach = pass == 0 ? 0.4 : 0.15;
         const auto pts = risingEdges(local, lc, r * (1 - reach), r * (1 + reach), 72, 3.0, dark, light);
-        const bool okfit = fitCircle(pts, lc, fit);
-        if (qEnvironmentVariableIsSet("IRISDBG")) qDebug() << "   refine" << pts.size() << okfit << fit.c.x << fit.c.y << fit.r << fit.quality;
-        if (!okfit || fit.r < 2 || fit.quality < 72 * 0.3)
+        if (!fitCircle(pts, lc, fit) || fit.r < 2 || fit.quality < 72 * 0.3)
             return false;
         lc = fit.c;
         r = fit.r;
@@ -398,8 +400,8 @@ std::vector<Blob> pupilCandidates(const Work &w)
         };
         const int lo = percentile(0.001), hi = percentile(0.5);
         std::vector<int> levels;
-        for (int i = 1; i <= 18; ++i) {
-            const int t = lo + (hi - lo) * i / 19;
+        for (int i = 1; i <= 14; ++i) {
+            const int t = lo + (hi - lo) * i / 15;
             if (levels.empty() || t != levels.back())
                 levels.push_back(t);
         }
@@ -416,6 +418,8 @@ std::vector<Blob> pupilCandidates(const Work &w)
                 if (hierarchy[ci][3] >= 0)
                     continue; // the outline of a hole
                 const Contour &c = contours[ci];
+                if (c.size() < 8)
+                    continue; // specks
                 const cv::Rect box = cv::boundingRect(c);
                 if (box.x <= 1 || box.y <= 1 || box.br().x >= g8.cols - 1 || box.br().y >= g8.rows - 1)
                     continue; // dark corners and lids reach the frame; a pupil does not
@@ -423,8 +427,6 @@ std::vector<Blob> pupilCandidates(const Work &w)
                 cv::convexHull(c, hull);
                 const double hullArea = cv::contourArea(hull);
                 const double r = std::sqrt(hullArea / CV_PI);
-                const bool near = qEnvironmentVariableIsSet("IRISAT") && std::abs(box.x + box.width / 2 - qEnvironmentVariableIntValue("IRISAT")) < 25 && std::abs(box.y + box.height / 2 - qEnvironmentVariableIntValue("IRISATY")) < 25;
-                if (near) qDebug() << "near" << t << r << cv::contourArea(c) / std::max(hullArea, 1.0);
                 if (r < minR || r > maxR)
                     continue;
                 const double solidity = cv::contourArea(c) / std::max(hullArea, 1.0);
@@ -445,7 +447,6 @@ std::vector<Blob> pupilCandidates(const Work &w)
                         out.push_back(sample(w.g, centre.x + d.x * r * f, centre.y + d.y * r * f));
                 }
                 const double contrast = median(out) - median(in);
-                if (near) qDebug() << "  near contrast" << contrast << roundness;
                 if (!(contrast > 6.0))
                     continue;
                 const double dc = std::hypot(centre.x - middle.x, centre.y - middle.y) / halfDiag;
@@ -467,7 +468,7 @@ std::vector<Blob> pupilCandidates(const Work &w)
                             std::max(b.r, d.r) < std::min(b.r, d.r) * 1.4);
         if (!seen)
             distinct.push_back(b);
-        if (distinct.size() == 4)
+        if (distinct.size() == 8)
             break;
     }
     return distinct;
@@ -477,8 +478,7 @@ std::vector<Blob> pupilCandidates(const Work &w)
 // rises most steeply, the two sides allowed to differ as much as an off-centre pupil makes them.
 bool findLimbus(const Work &w, const Circle &pupil, double &radius, cv::Point2d &centre, double &strength)
 {
-    cv::Mat g;
-    cv::GaussianBlur(w.g, g, cv::Size(0, 0), std::max(1.0, pupil.r * 0.06));
+    const cv::Mat &g = w.soft;
     const double rMin = std::max(pupil.r * 1.3, pupil.r + 4), rMax = std::min(pupil.r * 6.5, std::max(g.cols, g.rows) * 0.8);
     if (rMax <= rMin + 6)
         return false;
@@ -547,23 +547,17 @@ bool fallbackOnGrey(const cv::Mat &grey, const Work &w, IrisPlacement &result)
         return false;
     double bestScore = 0;
     bool found = false;
-    const bool dbg = qEnvironmentVariableIsSet("IRISDBG");
     for (const Blob &b : pupilCandidates(w)) {
         Circle pupil;
-        if (dbg) qDebug() << "blob" << b.c.x << b.c.y << b.r << b.score;
         if (!refinePupil(w, b.c, b.r, pupil))
             continue;
-        if (dbg) qDebug() << "  pupil" << pupil.c.x << pupil.c.y << pupil.r << pupil.quality;
         if (std::hypot(pupil.c.x - b.c.x, pupil.c.y - b.c.y) > b.r * 0.5 || pupil.r > b.r * 1.6 || pupil.r < b.r * 0.5)
             continue;
         double irisR = 0, strength = 0;
         cv::Point2d irisC;
-        const bool lim = findLimbus(w, pupil, irisR, irisC, strength);
-        if (dbg) qDebug() << "  limbus" << lim << irisR << strength;
-        if (!lim || strength < 4.0)
+        if (!findLimbus(w, pupil, irisR, irisC, strength) || strength < 4.0)
             continue;
         const double score = b.score * pupil.quality * strength;
-        if (dbg) qDebug() << "  iris" << irisR << strength << score;
         if (score > bestScore) {
             bestScore = score;
             found = true;

@@ -49,7 +49,6 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int count = args.size() > 1 ? args[1].toInt() : 240;
-    const bool only = qEnvironmentVariableIsSet("IRISONLY");
     const quint32 first = args.size() > 2 ? args[2].toUInt() : 1;
     const QString missDir = args.size() > 3 ? args[3] : QString();
     if (!missDir.isEmpty())
@@ -58,7 +57,7 @@ int main(int argc, char **argv)
     int hits[2] = {}, totals[2] = {}, classicHits = 0, fallbackUsed = 0;
     for (int i = 0; i < count; ++i) {
         const quint32 seed = first + quint32(i);
-        const bool hard = only ? qEnvironmentVariableIntValue("IRISONLY") == 2 : i % 3 == 2;
+        const bool hard = i % 3 == 2;
         IrisScene scene = IrisScene::random(seed, hard);
         const QImage photo = scene.renderer.render();
         const cv::Mat m = IrisDetector::matrixFor(photo);
@@ -112,7 +111,7 @@ int main(int argc, char **argv)
         buffer.open(QIODevice::WriteOnly);
         photo.save(&buffer, "JPG", 90);
     }
-    std::vector<double> decode, autoPlace, withMatrix;
+    std::vector<double> decode, autoPlace, withMatrix, classicOnly, fallbackOnly;
     for (int run = 0; run < 9; ++run) {
         QElapsedTimer t;
         t.start();
@@ -128,9 +127,17 @@ int main(int argc, char **argv)
         IrisDetector::place(m, p);
         autoPlace.push_back(t.nsecsElapsed() / 1e6);
         withMatrix.push_back(conversion + autoPlace.back());
+        t.restart();
+        IrisDetector::classic(m, p);
+        classicOnly.push_back(t.nsecsElapsed() / 1e6);
+        t.restart();
+        IrisDetector::fallback(m, p);
+        fallbackOnly.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("2592 x 1944: JPEG decode median %.1f ms; Auto per eye median %.1f ms (%.1f ms with making the matrix)\n",
                 median(decode), median(autoPlace), median(withMatrix));
+    std::printf("classic detector alone median %.1f ms, fallback detector alone median %.1f ms\n", median(classicOnly),
+                median(fallbackOnly));
     std::printf("speed ratio Auto / decode: %.2f (%.2f with making the matrix)\n", median(autoPlace) / median(decode),
                 median(withMatrix) / median(decode));
     return 0;
