@@ -169,20 +169,34 @@ std::vector<double> sideAngles()
     return a;
 }
 
-// Share of the angles along which the picture steps from dark to light across the circle by at
-// least `minStep` grey levels, between radius - delta and radius + delta.
+// Share of the angles along which the steepest dark-to-light step of the picture near the circle
+// (within a quarter of its radius) lies on the circle, within `delta`, and rises by at least
+// `minStep` grey levels. A circle drawn across a soft shading or beside the real edge fails.
 double edgeSupport(const cv::Mat &g, cv::Point2d c, double radius, const std::vector<double> &angles, double delta,
                    double minStep)
 {
+    const double half = std::max(1.0, radius * 0.03);
     int counted = 0, stepped = 0;
     for (double a : angles) {
         const cv::Point2d d = direction(a);
-        const float in = sample(g, c.x + d.x * (radius - delta), c.y + d.y * (radius - delta));
-        const float out = sample(g, c.x + d.x * (radius + delta), c.y + d.y * (radius + delta));
-        if (std::isnan(in) || std::isnan(out))
+        double best = -1e9, bestR = -1;
+        bool inside = true;
+        for (double r = radius * 0.75; r <= radius * 1.25; r += 0.5) {
+            const float in = sample(g, c.x + d.x * (r - half), c.y + d.y * (r - half));
+            const float out = sample(g, c.x + d.x * (r + half), c.y + d.y * (r + half));
+            if (std::isnan(in) || std::isnan(out)) {
+                inside = false;
+                break;
+            }
+            if (out - in > best) {
+                best = out - in;
+                bestR = r;
+            }
+        }
+        if (!inside)
             continue;
         ++counted;
-        stepped += out - in >= minStep;
+        stepped += best >= minStep && std::abs(bestR - radius) <= delta;
     }
     return counted >= int(angles.size()) / 4 ? double(stepped) / counted : 0.0;
 }
@@ -201,11 +215,13 @@ bool plausible(const Work &w, const IrisPlacement &p, cv::Point2f irisCentre)
     const cv::Point2d c(p.centre.x * k, p.centre.y * k), ic(irisCentre.x * k, irisCentre.y * k);
     const double pr = p.pupilRadius * k, ir = p.irisRadius * k;
     const double offset = std::hypot(c.x - ic.x, c.y - ic.y);
-    if (pr < 2 || ir < pr * 1.25 || offset + pr > ir * 0.95 || offset > ir * 0.12)
+    if (pr < 2 || ir < pr * 1.25 || offset + pr > ir * 0.95 || offset > ir * 0.08)
         return false;
-    const double pupilSupport = edgeSupport(w.g, c, pr, allAngles(36), std::max(1.5, pr * 0.07), 8.0);
-    const double irisSupport = edgeSupport(w.g, ic, ir, sideAngles(), std::max(1.5, ir * 0.04), 8.0);
-    return pupilSupport >= 0.6 && irisSupport >= 0.5;
+    const double pupilSupport = edgeSupport(w.g, c, pr, allAngles(36), std::max(1.5, pr * 0.08), 8.0);
+    // The chart's iris circle is drawn around the pupil's centre: that circle must meet the edge,
+    // give or take how far the two centres lie apart.
+    const double irisSupport = edgeSupport(w.soft, c, ir, sideAngles(), std::max(1.5, ir * 0.04) + offset * 0.5, 8.0);
+    return pupilSupport >= 0.5 && irisSupport >= 0.5;
 }
 
 // ---- the fallback detector
@@ -484,26 +500,35 @@ bool findLimbus(const Work &w, const Circle &pupil, double &radius, cv::Point2d 
         return false;
     const int n = int(rMax - rMin) + 1;
     const int pad = 2;
+    // Per side, the rise at each radius is a trimmed mean over the rays: lashes or a spot across
+    // a few rays do not move it.
     std::vector<double> side[2];
+    std::vector<float> profile(size_t(n + 2 * pad));
     for (int s = 0; s < 2; ++s) {
-        std::vector<double> sum(size_t(n + 2 * pad), 0.0);
-        std::vector<int> count(size_t(n + 2 * pad), 0);
+        std::vector<std::vector<float>> rises(static_cast<size_t>(n));
         for (double d = -30; d <= 15.01; d += 2.5) {
             const cv::Point2d dir = direction(s == 0 ? d : 180.0 - d);
             for (int j = 0; j < n + 2 * pad; ++j) {
                 const double r = rMin + j - pad;
-                const float v = sample(g, pupil.c.x + dir.x * r, pupil.c.y + dir.y * r);
-                if (!std::isnan(v)) {
-                    sum[size_t(j)] += v;
-                    ++count[size_t(j)];
-                }
+                profile[size_t(j)] = sample(g, pupil.c.x + dir.x * r, pupil.c.y + dir.y * r);
+            }
+            for (int j = 0; j < n; ++j) {
+                const float rise = profile[size_t(j + 2 * pad)] - profile[size_t(j)];
+                if (!std::isnan(rise))
+                    rises[size_t(j)].push_back(rise);
             }
         }
         side[s].assign(size_t(n), std::numeric_limits<double>::quiet_NaN());
         for (int j = 0; j < n; ++j) {
-            const size_t lo = size_t(j), hi = size_t(j + 2 * pad);
-            if (count[lo] >= 8 && count[hi] >= 8)
-                side[s][size_t(j)] = sum[hi] / count[hi] - sum[lo] / count[lo];
+            std::vector<float> &v = rises[size_t(j)];
+            if (v.size() < 8)
+                continue;
+            std::sort(v.begin(), v.end());
+            const size_t cut = v.size() / 4;
+            double sum = 0;
+            for (size_t i = cut; i < v.size() - cut; ++i)
+                sum += v[i];
+            side[s][size_t(j)] = sum / double(v.size() - 2 * cut);
         }
     }
     double best = 0;
@@ -547,6 +572,7 @@ bool fallbackOnGrey(const cv::Mat &grey, const Work &w, IrisPlacement &result)
         return false;
     double bestScore = 0;
     bool found = false;
+    std::vector<Blob> scored;
     for (const Blob &b : pupilCandidates(w)) {
         Circle pupil;
         if (!refinePupil(w, b.c, b.r, pupil))
@@ -558,6 +584,7 @@ bool fallbackOnGrey(const cv::Mat &grey, const Work &w, IrisPlacement &result)
         if (!findLimbus(w, pupil, irisR, irisC, strength) || strength < 4.0)
             continue;
         const double score = b.score * pupil.quality * strength;
+        scored.push_back({pupil.c, pupil.r, score});
         if (score > bestScore) {
             bestScore = score;
             found = true;
@@ -566,6 +593,15 @@ bool fallbackOnGrey(const cv::Mat &grey, const Work &w, IrisPlacement &result)
             result.irisRadius = int(irisR / w.k);
             result.wreathRadius = IrisDetector::wreathRadiusFor(result.pupilRadius, result.irisRadius);
         }
+    }
+    // A pattern of many alike dark spots is no eye: the pupil must stand out from every other
+    // candidate elsewhere in the picture.
+    if (found) {
+        const cv::Point2d c(result.centre.x * w.k, result.centre.y * w.k);
+        const double r = result.pupilRadius * w.k;
+        for (const Blob &b : scored)
+            if (std::hypot(b.c.x - c.x, b.c.y - c.y) > std::max(r, b.r) && b.score >= bestScore * 0.75)
+                return false;
     }
     return found;
 }
@@ -642,7 +678,11 @@ bool IrisDetector::fallback(const cv::Mat &image, IrisPlacement &result)
     cv::Mat grey;
     if (!greyCopy(image, grey) || !measurable(grey))
         return false;
-    return fallbackOnGrey(grey, makeWork(grey), result);
+    IrisPlacement p;
+    if (!fallbackOnGrey(grey, makeWork(grey), p))
+        return false;
+    result = p;
+    return true;
 }
 
 bool IrisDetector::place(const cv::Mat &image, IrisPlacement &result, Method *used)
