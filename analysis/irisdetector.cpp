@@ -209,6 +209,15 @@ std::vector<double> allAngles(int n)
     return a;
 }
 
+double median(std::vector<float> v)
+{
+    v.erase(std::remove_if(v.begin(), v.end(), [](float x) { return std::isnan(x); }), v.end());
+    if (v.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
 bool plausible(const Work &w, const IrisPlacement &p, cv::Point2f irisCentre)
 {
     const double k = w.k;
@@ -216,6 +225,21 @@ bool plausible(const Work &w, const IrisPlacement &p, cv::Point2f irisCentre)
     const double pr = p.pupilRadius * k, ir = p.irisRadius * k;
     const double offset = std::hypot(c.x - ic.x, c.y - ic.y);
     if (pr < 2 || ir < pr * 1.25 || offset + pr > ir * 0.95 || offset > ir * 0.08)
+        return false;
+    // Inside the pupil's circle the picture stays as dark as in its middle; a circle that took in
+    // part of the iris does not.
+    std::vector<float> middle, rim, beyond;
+    for (int i = 0; i < 36; ++i) {
+        const cv::Point2d d = direction(10.0 * i);
+        for (double f : {0.2, 0.35})
+            middle.push_back(sample(w.g, c.x + d.x * pr * f, c.y + d.y * pr * f));
+        for (double f : {0.65, 0.8})
+            rim.push_back(sample(w.g, c.x + d.x * pr * f, c.y + d.y * pr * f));
+        for (double f : {1.2, 1.35})
+            beyond.push_back(sample(w.g, c.x + d.x * pr * f, c.y + d.y * pr * f));
+    }
+    const double dark = median(middle), light = median(beyond);
+    if (!(light - dark > 8.0) || median(rim) - dark > 0.35 * (light - dark))
         return false;
     const double pupilSupport = edgeSupport(w.g, c, pr, allAngles(36), std::max(1.5, pr * 0.08), 8.0);
     // The chart's iris circle is drawn around the pupil's centre: that circle must meet the edge,
@@ -226,14 +250,6 @@ bool plausible(const Work &w, const IrisPlacement &p, cv::Point2f irisCentre)
 
 // ---- the fallback detector
 
-double median(std::vector<float> v)
-{
-    v.erase(std::remove_if(v.begin(), v.end(), [](float x) { return std::isnan(x); }), v.end());
-    if (v.empty())
-        return std::numeric_limits<double>::quiet_NaN();
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
 
 
 struct Circle
