@@ -14,6 +14,7 @@
 
 #include "dbmanager.h"
 #include "filestore.h"
+#include "irisdetector.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 
@@ -175,8 +176,10 @@ void AnalysisIris::loadPhotograph(const QString &path, QImage &image, int &width
         return;
     image = QImage(path);
     width = image.width();
+    // The matrix owns a copy: it must outlive any release of the image, and greyscale and palette
+    // photographs are converted for the detector on the way.
     if (!image.isNull())
-        matrix = QImageToCvMat(image, false);
+        matrix = IrisDetector::matrixFor(image);
 }
 
 void AnalysisIris::ResetAnalysis()

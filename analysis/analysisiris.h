@@ -72,6 +72,9 @@ public:
 
     void generateHtmlReport();
     void autoAnalysis(cv::Mat &left, cv::Mat &right);
+    // The classic detector of one photograph; leaves the outputs unchanged when it gives up.
+    static void findCenter(cv::Mat &image, cv::Point_<float> &centre, int &pupilRadius, int &irisRadius,
+                           int &wreathRadius);
 
     // The tool tip's rich text for a location, by the detail and organ switches.
     QString toolTipMarkup() const;

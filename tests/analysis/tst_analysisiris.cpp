@@ -814,6 +814,53 @@ private slots:
         QCOMPARE(picture, window->dbManager->Location(name, QStringLiteral("Picture"), QStringLiteral("English")));
         QVERIFY(!found.isEmpty());
     }
+
+    void autoPlacesBothEyesAndKeepsAChartItCannotFind_data()
+    {
+        QTest::addColumn<bool>("leftHasEye");
+        QTest::newRow("both eyes") << true;
+        QTest::newRow("left photograph without an eye") << false;
+    }
+    void autoPlacesBothEyesAndKeepsAChartItCannotFind()
+    {
+        QFETCH(bool, leftHasEye);
+        selectClient();
+        const QString right = photograph(QStringLiteral("R20240101101010.jpg"), QSize(1280, 960));
+        QString left = photograph(QStringLiteral("L20240101101011.jpg"), QSize(1280, 960));
+        if (!leftHasEye) {
+            QImage plain(1280, 960, QImage::Format_RGB32);
+            plain.fill(QColor(128, 128, 128));
+            QVERIFY(plain.save(left));
+        }
+        openAnalysis(right, left);
+        button("LeftIris")->click();
+        placeChart(QPoint(100, 100), 10, 20, 30);
+        const ChartParameters leftByHand = page()->leftParameters;
+
+        button("Autoset")->click();
+
+        // The photographs are 1280 x 960 with the pupil at the middle, radius 115, and the iris edge at 384.
+        const ChartParameters &r = page()->rightParameters;
+        QVERIFY(r.set);
+        QVERIFY2(qAbs(r.centreX - 640) < 20 && qAbs(r.centreY - 480) < 20, qPrintable(QString::number(r.centreX)));
+        QVERIFY2(qAbs(r.pupil - 115) < 20, qPrintable(QString::number(r.pupil)));
+        QVERIFY2(qAbs(r.iris - 384) < 20, qPrintable(QString::number(r.iris)));
+        QVERIFY(r.pupil < r.wreath && r.wreath < r.iris);
+        const ChartParameters &l = page()->leftParameters;
+        if (leftHasEye) {
+            QVERIFY2(qAbs(l.iris - 384) < 20, qPrintable(QString::number(l.iris)));
+        } else {
+            QCOMPARE(l.centreX, leftByHand.centreX);
+            QCOMPARE(l.iris, leftByHand.iris);
+            QCOMPARE(l.set, leftByHand.set);
+        }
+        // Shown like a switch to the right eye, with the map on.
+        QVERIFY(page()->rightEyeShown);
+        QVERIFY(page()->mapShown);
+        QCOMPARE(button("ShowMap")->text(), QStringLiteral("Hide Map"));
+        QCOMPARE(page()->displayRect, page()->rightDisplayRect);
+        QCOMPARE(page()->chart.iris, int(r.iris * page()->rightDisplayRect.width() / 1280.0 + 0.001));
+    }
 };
 
 QTEST_MAIN(TestAnalysisIris)

@@ -11,10 +11,9 @@ add_executable(kbgen
     ${KBGEN_DIR}/knowledgesource.cpp ${KBGEN_DIR}/knowledgesource.h
     ${KBGEN_DIR}/organchart.cpp ${KBGEN_DIR}/organchart.h
     ${KBGEN_DIR}/samplerecipes.cpp ${KBGEN_DIR}/samplerecipes.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/analysis/irisrenderer.cpp ${CMAKE_CURRENT_SOURCE_DIR}/analysis/irisrenderer.h
     ${CMAKE_CURRENT_SOURCE_DIR}/analysis/chartgeometry.cpp ${CMAKE_CURRENT_SOURCE_DIR}/analysis/chartgeometry.h)
 target_include_directories(kbgen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/analysis)
-target_link_libraries(kbgen PRIVATE Qt6::Core Qt6::Gui Qt6::Sql)
+target_link_libraries(kbgen PRIVATE Qt6::Core Qt6::Gui Qt6::Sql OculoraSynth)
 target_compile_options(kbgen PRIVATE ${OCULORA_WARNINGS})
 set_target_properties(kbgen PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 

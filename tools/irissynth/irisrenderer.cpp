@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -111,10 +113,21 @@ double IrisRenderer::wreathRadius() const
     return m_wreath >= 0 ? m_wreath : m_pupil + (m_iris - m_pupil) * 18.0 / 55.0;
 }
 
+void IrisRenderer::setLids(double upper, double lower)
+{
+    m_upperLid = upper;
+    m_lowerLid = lower;
+    m_lidsMoved = true;
+}
+
 QImage IrisRenderer::render() const
 {
     QImage img(m_size, QImage::Format_RGB32);
-    const double cx = m_centre.x(), cy = m_centre.y();
+    // The iris texture and the pupil are drawn around the pupil centre, the iris edge, the
+    // sclera and the lids around the iris centre; without an offset the two coincide.
+    const bool offset = !m_pupilOffset.isNull();
+    const double cx = m_centre.x() + m_pupilOffset.x(), cy = m_centre.y() + m_pupilOffset.y();
+    const double icx = m_centre.x(), icy = m_centre.y();
     const double P = m_pupil, I = m_iris;
     const double band = std::max(I - P, 1e-6);
     const double ew = (wreathRadius() - P) / band;
@@ -181,12 +194,12 @@ QImage IrisRenderer::render() const
             const quint32 vs = seed * 977u + quint32(i) * 131u;
             const bool fromLeft = i % 2 == 0;
             QPointF pos(fromLeft ? -5.0 : m_size.width() + 5.0,
-                        cy + (unit(hash3(vs, 1, 0)) - 0.5) * I * 1.1);
-            double dir = std::atan2(cy - pos.y(), cx - pos.x()) + (unit(hash3(vs, 2, 0)) - 0.5) * 0.6;
+                        icy + (unit(hash3(vs, 1, 0)) - 0.5) * I * 1.1);
+            double dir = std::atan2(icy - pos.y(), icx - pos.x()) + (unit(hash3(vs, 2, 0)) - 0.5) * 0.6;
             double w = 1.4 + unit(hash3(vs, 3, 0)) * 1.0;
             for (int step = 0; step < 120; ++step) {
                 const QPointF next = pos + QPointF(std::cos(dir), std::sin(dir)) * 6.0;
-                if (std::hypot(next.x() - cx, next.y() - cy) < I * 1.08)
+                if (std::hypot(next.x() - icx, next.y() - icy) < I * 1.08)
                     break;
                 vp.setPen(QPen(QColor(255, 255, 255, 255), w, Qt::SolidLine, Qt::RoundCap));
                 vp.drawLine(pos, next);
@@ -197,7 +210,7 @@ QImage IrisRenderer::render() const
                     vp.setPen(QPen(QColor(255, 255, 255, 200), w * 0.6, Qt::SolidLine, Qt::RoundCap));
                     for (int b = 0; b < 8; ++b) {
                         const QPointF bn = bp + QPointF(std::cos(bd), std::sin(bd)) * 5.0;
-                        if (std::hypot(bn.x() - cx, bn.y() - cy) < I * 1.1)
+                        if (std::hypot(bn.x() - icx, bn.y() - icy) < I * 1.1)
                             break;
                         vp.drawLine(bp, bn);
                         bp = bn;
@@ -215,6 +228,48 @@ QImage IrisRenderer::render() const
     const QPointF reflexCentre(cx - 0.42 * P, cy - 0.36 * P);
     const double reflexR = 0.2 * P;
 
+    // Lashes: dark curved strands hanging from the upper lid's edge.
+    QImage lashes;
+    if (m_surround && m_lashes > 0) {
+        lashes = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
+        lashes.fill(Qt::transparent);
+        QPainter lp(&lashes);
+        lp.setRenderHint(QPainter::Antialiasing);
+        const double R = 2.2 * I;
+        for (int i = 0; i < m_lashes; ++i) {
+            const quint32 ls = seed * 613u + quint32(i) * 257u + 3u;
+            const double ldx = (unit(hash3(ls, 1, 0)) - 0.5) * 2.0 * I * 0.95;
+            const double ldy = I * m_upperLid - ldx * ldx / (2 * R);
+            QPointF pos(icx + ldx, icy - ldy);
+            double dir = M_PI / 2 + (unit(hash3(ls, 2, 0)) - 0.5) * 0.9; // downward, in image y
+            const double length = I * (0.12 + 0.35 * unit(hash3(ls, 3, 0)));
+            double w = std::max(1.0, I * (0.012 + 0.012 * unit(hash3(ls, 4, 0))));
+            const double bend = (unit(hash3(ls, 5, 0)) - 0.5) * 0.08;
+            const int steps = std::max(4, int(length / 4.0));
+            for (int k = 0; k < steps; ++k) {
+                const QPointF next = pos + QPointF(std::cos(dir), std::sin(dir)) * (length / steps);
+                lp.setPen(QPen(QColor(255, 255, 255, 255), w, Qt::SolidLine, Qt::RoundCap));
+                lp.drawLine(pos, next);
+                pos = next;
+                dir += bend;
+                w = std::max(0.6, w * 0.96);
+            }
+        }
+    }
+    auto lidCover = [&](double ldx, double ldy, double upperAt, double lowerAt, double &lash) {
+        const double R = 2.2 * I;
+        const double upper = I * upperAt - ldx * ldx / (2 * R);
+        const double lower = I * lowerAt - ldx * ldx / (2 * R);
+        if (ldy > 0) {
+            lash = std::exp(-std::pow((ldy - upper - 2) / 3.0, 2.0));
+            return smoothstep(upper - 1, upper + 1, ldy);
+        }
+        lash = std::exp(-std::pow((-ldy - lower - 1.5) / 2.0, 2.0)) * 0.6;
+        return smoothstep(lower - 1, lower + 1, -ldy);
+    };
+    const Rgb pupilBase = m_pupilColour.isValid() ? fromQColor(m_pupilColour) : pupilColour;
+    const double glare = clamp01(m_glare);
+
     const double W = m_size.width(), H = m_size.height();
     const double diag = std::sqrt(W * W + H * H) / 2.0;
 
@@ -227,12 +282,22 @@ QImage IrisRenderer::render() const
             if (theta < 0)
                 theta += 360.0;
             const double t = theta / 360.0;
+            const double dxi = offset ? x - icx : dx, dyi = offset ? icy - y : dy;
+            const double ri = offset ? std::sqrt(dxi * dxi + dyi * dyi) : r;
+            // Distance from the pupil centre to the iris edge in this direction.
+            double edgeHere = I;
+            if (offset && r > 0) {
+                const double ox = icx - cx, oy = cy - icy;
+                const double b = (dx * ox + dy * oy) / r;
+                edgeHere = b + std::sqrt(std::max(0.0, b * b - (ox * ox + oy * oy) + I * I));
+            }
+            const double bandHere = offset ? std::max(edgeHere - P, 1e-6) : band;
 
             // ---- iris (also evaluated just outside the edges for their anti-aliasing)
             Rgb iris;
-            const bool nearIris = r > P - 2.0 && r < I + 2.0;
+            const bool nearIris = r > P - 2.0 && r < edgeHere + 2.0;
             if (nearIris) {
-                const double e = clamp01((r - P) / band);
+                const double e = clamp01((r - P) / bandHere);
                 const double warp = (noise2(t * 28, e * 3.0, 28, seed + 11) - 0.5) * (0.004 + 0.01 * loose);
                 const double tw = t + warp;
                 const double f1 = noise2(tw * fibres1, e * (1.2 + 2.5 * loose), fibres1, seed + 21);
@@ -257,7 +322,9 @@ QImage IrisRenderer::render() const
                 iris = iris * (1.0 - 0.25 * shadow);
 
                 // Pupillary border and limbal ring.
-                iris = mix(iris, Rgb{0.16, 0.11, 0.08}, smoothstep(0.03, 0.0, e) * 0.6);
+                // A pupil lighter than the default keeps its border a little lighter still.
+                iris = mix(iris, m_pupilColour.isValid() ? pupilBase + Rgb{0.16, 0.11, 0.08} : Rgb{0.16, 0.11, 0.08},
+                           smoothstep(0.03, 0.0, e) * 0.6);
                 iris = iris * (1.0 - 0.62 * smoothstep(0.8, 1.0, e));
 
                 for (const Placed &pl : placed) {
@@ -424,39 +491,36 @@ QImage IrisRenderer::render() const
 
             // ---- surround
             Rgb outside;
-            if (r > I - 2.0) {
+            if (ri > I - 2.0) {
                 if (m_surround) {
                     outside = sclera;
-                    const double near = smoothstep(I + 0.12 * I, I, r);
+                    const double near = smoothstep(I + 0.12 * I, I, ri);
                     outside = outside * (1.0 - 0.22 * near);
                     const double veinA = qAlpha(reinterpret_cast<const QRgb *>(veins.constScanLine(y))[x]) / 255.0 *
-                                         smoothstep(I + 4, I + 36, r) * 0.65;
+                                         smoothstep(I + 4, I + 36, ri) * 0.65;
                     outside = mix(outside, Rgb{0.72, 0.22, 0.2}, veinA);
-                    outside = mix(outside, Rgb{0.93, 0.78, 0.76}, smoothstep(I * 1.1, I * 1.6, r) * 0.5);
+                    outside = mix(outside, Rgb{0.93, 0.78, 0.76}, smoothstep(I * 1.1, I * 1.6, ri) * 0.5);
                     // Lids: arches that keep clear of the iris (their nearest point is straight
                     // above or below the centre, beyond the iris edge).
-                    const double R = 2.2 * I;
-                    const double upper = I * 1.06 - dx * dx / (2 * R);
-                    const double lower = I * 1.14 - dx * dx / (2 * R);
-                    double lid = 0;
                     double lash = 0;
-                    if (dy > 0) {
-                        lid = smoothstep(upper - 1, upper + 1, dy);
-                        lash = std::exp(-std::pow((dy - upper - 2) / 3.0, 2.0));
-                    } else {
-                        lid = smoothstep(lower - 1, lower + 1, -dy);
-                        lash = std::exp(-std::pow((-dy - lower - 1.5) / 2.0, 2.0)) * 0.6;
-                    }
+                    const double lid = m_lidsMoved ? 0.0 : lidCover(dxi, dyi, 1.06, 1.14, lash);
                     const Rgb skinTex = skin * (0.9 + 0.15 * noise2(x / 6.0, y / 6.0, 0, seed + 93));
                     outside = mix(outside, skinTex, lid);
-                    outside = mix(outside, Rgb{0.12, 0.08, 0.07}, clamp01(lash));
+                    outside = mix(outside, Rgb{0.12, 0.08, 0.07}, clamp01(m_lidsMoved ? 0.0 : lash));
                 } else {
-                    outside = Rgb{0.12, 0.11, 0.1};
+                    outside = m_surroundColour.isValid() ? fromQColor(m_surroundColour) : Rgb{0.12, 0.11, 0.1};
                 }
             }
 
             // ---- pupil
-            Rgb pupil = pupilColour;
+            Rgb pupil = pupilBase;
+            if (glare > 0) {
+                // Diffuse haze brightest in the middle, and the ring light's own ring.
+                const double haze = 1.0 - 0.5 * clamp01(r / std::max(P, 1.0));
+                pupil = mix(pupil, Rgb{0.5, 0.5, 0.52}, glare * 0.75 * haze);
+                const double ring = std::exp(-std::pow((r - 0.6 * P) / std::max(0.05 * P, 0.8), 2.0));
+                pupil = mix(pupil, Rgb{0.97, 0.97, 0.95}, glare * ring);
+            }
             if (m_reflex && P >= 8.0) {
                 const double dr = std::hypot(x - reflexCentre.x(), y - reflexCentre.y());
                 pupil = mix(pupil, Rgb{0.98, 0.98, 0.97}, smoothstep(reflexR + 1.0, reflexR - 1.0, dr));
@@ -464,7 +528,7 @@ QImage IrisRenderer::render() const
 
             // Coverage of each disc by the pixel, so the half-covered pixel sits at the radius.
             const double irisCover = clamp01(r - P + 0.5);
-            const double insideIris = clamp01(I - r + 0.5);
+            const double insideIris = clamp01(I - ri + 0.5);
             Rgb c;
             if (irisCover <= 0)
                 c = pupil;
@@ -475,14 +539,48 @@ QImage IrisRenderer::render() const
             else
                 c = mix(pupil, mix(outside, iris, insideIris), irisCover);
 
-            if (m_surround) {
+            if (m_surround && m_lidsMoved) {
+                double lash = 0;
+                const double lid = lidCover(dxi, dyi, m_upperLid, m_lowerLid, lash);
+                const Rgb skinTex = skin * (0.9 + 0.15 * noise2(x / 6.0, y / 6.0, 0, seed + 93));
+                c = mix(c, skinTex, lid);
+                c = mix(c, Rgb{0.12, 0.08, 0.07}, clamp01(lash));
+            }
+            if (!lashes.isNull()) {
+                const double a = qAlpha(reinterpret_cast<const QRgb *>(lashes.constScanLine(y))[x]) / 255.0;
+                c = mix(c, Rgb{0.07, 0.05, 0.045}, a * 0.92);
+            }
+            if (m_vignette >= 0) {
+                const double rv = std::hypot(x - W / 2.0, y - H / 2.0) / diag;
+                c = c * std::max(0.0, 1.0 - m_vignette * rv * rv);
+            } else if (m_surround) {
                 const double rv = std::hypot(x - W / 2.0, y - H / 2.0) / diag;
                 c = c * (1.0 - 0.3 * rv * rv);
             }
+            if (m_exposure != 1.0)
+                c = c * m_exposure;
             const double grain = (unit(hash3(quint32(x), quint32(y), seed + 101)) - 0.5) * 0.03;
             c = c + Rgb{grain, grain, grain};
             line[x] = qRgb(int(clamp01(c.r) * 255.0 + 0.5), int(clamp01(c.g) * 255.0 + 0.5),
                            int(clamp01(c.b) * 255.0 + 0.5));
+        }
+    }
+    if (m_blur > 0.0 || m_noise > 0.0) {
+        cv::Mat m(img.height(), img.width(), CV_8UC4, img.bits(), size_t(img.bytesPerLine()));
+        if (m_blur > 0.0)
+            cv::GaussianBlur(m, m, cv::Size(0, 0), m_blur);
+        if (m_noise > 0.0) {
+            for (int y = 0; y < m.rows; ++y) {
+                uchar *row = m.ptr<uchar>(y);
+                for (int x = 0; x < m.cols; ++x) {
+                    // Box-Muller on hashed uniforms: the same picture every time.
+                    const double u1 = std::max(unit(hash3(quint32(x), quint32(y), seed + 211)), 1e-7);
+                    const double u2 = unit(hash3(quint32(x), quint32(y), seed + 223));
+                    const double n = std::sqrt(-2.0 * std::log(u1)) * std::cos(2 * M_PI * u2) * m_noise;
+                    for (int ch = 0; ch < 3; ++ch)
+                        row[x * 4 + ch] = cv::saturate_cast<uchar>(row[x * 4 + ch] + n);
+                }
+            }
         }
     }
     return img;

@@ -17,6 +17,13 @@
 //
 // Placement conventions follow the zone chart: angles in degrees counter-clockwise from
 // 3 o'clock, radial positions as band fractions (0 at the pupil edge, 1 at the iris edge).
+//
+// Beyond the eye itself the renderer can imitate what makes real photographs hard for the
+// automatic chart placement: a pupil lighter or darker than usual or greyed by the ring light's
+// reflection, a pupil off the iris centre, lids and lashes over the iris, dark vignetted corners,
+// a bright surround without any other dark region, blur, sensor noise and exposure. All of them
+// are off by default, and with the defaults the pictures are exactly those of earlier versions
+// (the knowledge base's reference photographs are made with them).
 struct IrisSign
 {
     enum Kind {
@@ -62,10 +69,32 @@ public:
     void setReflex(bool on) { m_reflex = on; }
     // Sclera, lids and vignette; off gives a plain dark surround (simpler pictures for tests).
     void setEyeSurround(bool on) { m_surround = on; }
+    // Plain surround colour when the eye surround is off.
+    void setSurroundColour(const QColor &c) { m_surroundColour = c; }
+    // Pupil colour; invalid keeps the near-black default.
+    void setPupilColour(const QColor &c) { m_pupilColour = c; }
+    // 0 … 1: haze and a ring-shaped reflex of a ring light greying the pupil.
+    void setPupilGlare(double v) { m_glare = v; }
+    // Pupil centre relative to the iris centre (pupils are rarely exactly concentric).
+    void setPupilOffset(QPointF offset) { m_pupilOffset = offset; }
+    // Lid edges straight above and below the centre, in iris radii (defaults 1.06 and 1.14);
+    // below 1 the lid covers part of the iris.
+    void setLids(double upper, double lower);
+    // Dark lashes hanging from the upper lid, drawn over whatever lies below them.
+    void setLashes(int count) { m_lashes = count; }
+    // Darkening towards the corners: 0 none, 1 black corners; negative keeps the default.
+    void setVignette(double v) { m_vignette = v; }
+    // Multiplies the brightness (below 1 dim, above 1 bright, clipping at white).
+    void setExposure(double gain) { m_exposure = gain; }
+    // Gaussian blur (sigma in pixels) and Gaussian sensor noise (sigma in grey levels).
+    void setBlur(double sigma) { m_blur = sigma; }
+    void setNoise(double sigma) { m_noise = sigma; }
     void setSigns(const QList<IrisSign> &signs) { m_signs = signs; }
     void addSign(const IrisSign &s) { m_signs.append(s); }
 
     QPointF centre() const { return m_centre; }
+    // The chart's centre: the centre of the pupil.
+    QPointF pupilCentre() const { return m_centre + m_pupilOffset; }
     double pupilRadius() const { return m_pupil; }
     double irisRadius() const { return m_iris; }
     double wreathRadius() const;
@@ -84,4 +113,16 @@ private:
     bool m_reflex = true;
     bool m_surround = true;
     QList<IrisSign> m_signs;
+    QColor m_surroundColour;
+    QColor m_pupilColour;
+    double m_glare = 0.0;
+    QPointF m_pupilOffset;
+    double m_upperLid = 1.06;
+    double m_lowerLid = 1.14;
+    bool m_lidsMoved = false;
+    int m_lashes = 0;
+    double m_vignette = -1.0;
+    double m_exposure = 1.0;
+    double m_blur = 0.0;
+    double m_noise = 0.0;
 };
