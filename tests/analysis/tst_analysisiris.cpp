@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDial>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -124,6 +127,46 @@ class TestAnalysisIris : public MainWindowTestCase
     QPoint polar(double angle, int radius) const
     {
         return ChartGeometry::ToPoint(page()->chart.centre, float(angle), radius);
+    }
+
+    QString reportFolder() const { return FileStore::reportFolderPath(window->dataRootPath, clientId); }
+    QListWidget *reportList() const { return w<QListWidget>("ReportList"); }
+
+    // Everything in the report folder, hidden files and folders included.
+    QStringList reportFolderEntries() const
+    {
+        return QDir(reportFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Name);
+    }
+
+    static QString read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Looks the zone up at a point of the eye shown and answers Yes to adding it.
+    void confirmAt(QPoint display)
+    {
+        moveTo(display);
+        page()->showToolTips();
+        QVERIFY(!page()->currentResult.isEmpty());
+        answerer->answer(QMessageBox::Yes);
+        press();
+        release();
+        QCOMPARE(answerer->last().title, QStringLiteral("Report"));
+    }
+
+    // Both eyes placed and the analysis started.
+    void startOnBothEyes()
+    {
+        openTwoPhotographs();
+        placeChart(QPoint(300, 250), 55, 110, 330);
+        button("LeftIris")->click();
+        placeChart(QPoint(320, 240), 55, 110, 330);
+        button("RightIris")->click();
+        button("StartAnalysis")->click();
+        QVERIFY(page()->analysing);
     }
 
 private slots:
@@ -646,6 +689,152 @@ private slots:
         press();
         release();
         QCOMPARE(answerer->shown.size(), 3);
+    }
+
+    // Finishing writes a report only when something was confirmed, and leaves the report page alone.
+    void finishingWithoutFindingsWritesNothing()
+    {
+        startOnBothEyes();
+        moveTo(polar(90, 57));
+        page()->showToolTips();
+        answerer->answer(QMessageBox::No);
+        press();
+        release();
+        QCOMPARE(answerer->shown.size(), 1);
+        // A report filed behind the page's back stays unlisted: nothing refreshes the report page.
+        QFile earlier(reportFolder() + QStringLiteral("/20200101000000.html"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.close();
+
+        button("StartAnalysis")->click();
+        QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Start Analysis"));
+        QVERIFY(button("SwitchToReport")->isEnabled());
+        QCOMPARE(reportFolderEntries(), QStringList{QStringLiteral("20200101000000.html")});
+        QCOMPARE(answerer->shown.size(), 1);
+        QCOMPARE(reportList()->count(), 0);
+        QVERIFY(page()->reportFilePath.isEmpty());
+    }
+
+    void findingsOnlyForTheLeftEye()
+    {
+        startOnBothEyes();
+        button("LeftIris")->click();
+        confirmAt(polar(90, 57));
+        QCOMPARE(page()->leftResults.size(), 1);
+        QVERIFY(page()->rightResults.isEmpty());
+        const resultIrisStruct finding = page()->leftResults.constFirst();
+
+        button("StartAnalysis")->click();
+        QCOMPARE(answerer->shown.size(), 1);
+        const QStringList written = reportFolderEntries();
+        QCOMPARE(written.size(), 1);
+        const QString path = reportFolder() + QLatin1Char('/') + written.constFirst();
+        QCOMPARE(page()->reportFilePath, path);
+        QVERIFY(page()->leftResults.isEmpty());
+        const QString html = read(path);
+        QVERIFY(html.contains(QStringLiteral("Client : Ada Lovelace")));
+        QVERIFY(html.contains(QStringLiteral("Right Iris File : R20240101101010")));
+        QVERIFY(html.contains(QStringLiteral("Left Iris File : L20240101101011")));
+        // One list of findings, the left eye's, not two columns with an empty one.
+        QCOMPARE(html.count(QStringLiteral("Item : ")), 1);
+        QVERIFY(html.contains(QStringLiteral("Location : ") + finding.location + QStringLiteral("<br>")));
+        QVERIFY(!html.contains(QStringLiteral("<td width=\"50%\" valign=\"top\">")));
+
+        // The report page lists it at once.
+        QCOMPARE(reportList()->count(), 1);
+        QCOMPARE(reportList()->item(0)->text(), written.constFirst());
+        QCOMPARE(reportList()->item(0)->data(Qt::UserRole).toString(), path);
+    }
+
+    // A report that cannot be written is not lost: both lists stay, the practitioner is told why,
+    // nothing half-written is left, and a later Finish writes them.
+    void aReportThatCannotBeWrittenKeepsTheFindings_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("name taken by a report") << QStringLiteral("file");
+        QTest::newRow("name taken by a folder") << QStringLiteral("folder");
+        QTest::newRow("report folder missing") << QStringLiteral("no folder");
+    }
+
+    void aReportThatCannotBeWrittenKeepsTheFindings()
+    {
+        QFETCH(QString, obstacle);
+        startOnBothEyes();
+        confirmAt(polar(90, 57));
+        button("LeftIris")->click();
+        button("NextColor")->click();
+        confirmAt(polar(270, 57));
+        const QList<resultIrisStruct> right = page()->rightResults;
+        const QList<resultIrisStruct> left = page()->leftResults;
+        QCOMPARE(right.size(), 1);
+        QCOMPARE(left.size(), 1);
+
+        const QString kept = QStringLiteral("\nThe findings are kept. Finish the analysis again to write them.");
+        QStringList reasons;
+        QStringList taken;
+        if (obstacle == QLatin1String("no folder")) {
+            QVERIFY(QDir(reportFolder()).removeRecursively());
+            reasons << QStringLiteral("The report could not be written: The client's report folder ") + reportFolder()
+                           + QStringLiteral(" is missing.") + kept;
+        } else {
+            // Reports finished a moment ago and in the next minute hold every name Finish can take.
+            const QDateTime now = QDateTime::currentDateTime();
+            for (int second = -2; second <= 60; ++second) {
+                const QString name = now.addSecs(second).toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".html");
+                taken << name;
+                reasons << QStringLiteral("The report could not be written: A report named ") + name
+                               + QStringLiteral(" already exists.") + kept;
+                const QString path = reportFolder() + QLatin1Char('/') + name;
+                if (obstacle == QLatin1String("folder")) {
+                    QVERIFY(QDir().mkdir(path));
+                } else {
+                    QFile file(path);
+                    QVERIFY(file.open(QIODevice::WriteOnly));
+                    file.write("an earlier report");
+                }
+            }
+            taken.sort();
+        }
+
+        button("StartAnalysis")->click();
+        QCOMPARE(answerer->shown.size(), 3);
+        QCOMPARE(answerer->last().title, QStringLiteral("Report not written"));
+        QVERIFY2(reasons.contains(answerer->last().text), qPrintable(answerer->last().text));
+        QCOMPARE(answerer->last().icon, QMessageBox::Warning);
+        QCOMPARE(answerer->last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(answerer->last().textFormat, Qt::PlainText);
+        QVERIFY(answerer->last().hasParent);
+        QCOMPARE(page()->rightResults.size(), 1);
+        QCOMPARE(page()->rightResults.constFirst().location, right.constFirst().location);
+        QCOMPARE(page()->leftResults.size(), 1);
+        QCOMPARE(page()->leftResults.constFirst().colour, QStringLiteral("Brown"));
+        QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Start Analysis"));
+        QVERIFY(button("SwitchToReport")->isEnabled());
+        // Nothing beside the reports that were there, not even a temporary file; they are untouched.
+        QCOMPARE(reportFolderEntries(), taken);
+        for (const QString &name : std::as_const(taken)) {
+            if (obstacle == QLatin1String("file"))
+                QCOMPARE(read(reportFolder() + QLatin1Char('/') + name), QStringLiteral("an earlier report"));
+        }
+        QCOMPARE(reportList()->count(), 0);
+        QVERIFY(page()->reportFilePath.isEmpty());
+
+        // Once the way is clear, the next Finish writes both eyes' findings.
+        QVERIFY(QDir(reportFolder()).removeRecursively());
+        QVERIFY(QDir().mkpath(reportFolder()));
+        button("StartAnalysis")->click();
+        button("StartAnalysis")->click();
+        QCOMPARE(answerer->shown.size(), 3);
+        const QStringList written = reportFolderEntries();
+        QCOMPARE(written.size(), 1);
+        const QString html = read(reportFolder() + QLatin1Char('/') + written.constFirst());
+        QCOMPARE(html.count(QStringLiteral("Item : ")), 2);
+        const qsizetype rightAt = html.indexOf(QStringLiteral("Colour : Golden Yellow"));
+        const qsizetype leftAt = html.indexOf(QStringLiteral("Colour : Brown"));
+        QVERIFY(rightAt > 0 && leftAt > rightAt);
+        QVERIFY(page()->rightResults.isEmpty() && page()->leftResults.isEmpty());
+        QCOMPARE(reportList()->count(), 1);
+        QCOMPARE(reportList()->item(0)->text(), written.constFirst());
     }
 
     void startFinishAndCancelBlockNavigation()
