@@ -771,6 +771,15 @@ void AnalysisIris::on_StartAnalysis_clicked()
     }
     endAnalysis();
     generateHtmlReport();
+    if (!rightResults.isEmpty() || !leftResults.isEmpty()) {
+        // The report could not be written and the findings are kept: the analysis stays open, so
+        // nothing that resets the page (another page, another client) can discard them unasked, and
+        // the next Finish Analysis writes them. Cancel Analysis still discards them after asking.
+        analysing = true;
+        ui->StartAnalysis->setText(tr("Finish Analysis"));
+        ui->Angledial->setEnabled(false);
+        return;
+    }
     mainWindow->EnableButton(true);
 }
 

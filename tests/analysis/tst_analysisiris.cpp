@@ -808,8 +808,10 @@ private slots:
         QCOMPARE(page()->rightResults.constFirst().location, right.constFirst().location);
         QCOMPARE(page()->leftResults.size(), 1);
         QCOMPARE(page()->leftResults.constFirst().colour, QStringLiteral("Brown"));
-        QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Start Analysis"));
-        QVERIFY(button("SwitchToReport")->isEnabled());
+        // The analysis stays open, so leaving the page cannot discard what it kept.
+        QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Finish Analysis"));
+        QVERIFY(page()->analysing);
+        QVERIFY(!button("SwitchToReport")->isEnabled());
         // Nothing beside the reports that were there, not even a temporary file; they are untouched.
         QCOMPARE(reportFolderEntries(), taken);
         for (const QString &name : std::as_const(taken)) {
@@ -823,8 +825,9 @@ private slots:
         QVERIFY(QDir(reportFolder()).removeRecursively());
         QVERIFY(QDir().mkpath(reportFolder()));
         button("StartAnalysis")->click();
-        button("StartAnalysis")->click();
         QCOMPARE(answerer->shown.size(), 3);
+        QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Start Analysis"));
+        QVERIFY(button("SwitchToReport")->isEnabled());
         const QStringList written = reportFolderEntries();
         QCOMPARE(written.size(), 1);
         const QString html = read(reportFolder() + QLatin1Char('/') + written.constFirst());
