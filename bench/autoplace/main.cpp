@@ -19,14 +19,9 @@
 
 #include "irisdetector.h"
 #include "irisscene.h"
+#include "benchsupport.h"
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 void drawPlacement(QImage &img, const IrisPlacement &p, const QColor &colour)
 {
@@ -135,10 +130,10 @@ int main(int argc, char **argv)
         fallbackOnly.push_back(t.nsecsElapsed() / 1e6);
     }
     std::printf("2592 x 1944: JPEG decode median %.1f ms; Auto per eye median %.1f ms (%.1f ms with making the matrix)\n",
-                median(decode), median(autoPlace), median(withMatrix));
-    std::printf("classic detector alone median %.1f ms, fallback detector alone median %.1f ms\n", median(classicOnly),
-                median(fallbackOnly));
-    std::printf("speed ratio Auto / decode: %.2f (%.2f with making the matrix)\n", median(autoPlace) / median(decode),
-                median(withMatrix) / median(decode));
+                Bench::median(decode), Bench::median(autoPlace), Bench::median(withMatrix));
+    std::printf("classic detector alone median %.1f ms, fallback detector alone median %.1f ms\n", Bench::median(classicOnly),
+                Bench::median(fallbackOnly));
+    std::printf("speed ratio Auto / decode: %.2f (%.2f with making the matrix)\n", Bench::median(autoPlace) / Bench::median(decode),
+                Bench::median(withMatrix) / Bench::median(decode));
     return 0;
 }

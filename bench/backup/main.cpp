@@ -17,14 +17,9 @@
 #include "practicefixture.h"
 #include "practicerestore.h"
 #include "testsupport.h"
+#include "benchsupport.h"
 
 namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Processor time (user + system) of this process or of its finished children, in ms: on a shared
 // machine it says what a step costs even when the wall clock is disturbed by others.
@@ -90,13 +85,13 @@ int main(int argc, char *argv[])
     }
 
     QTextStream out(stdout);
-    const double c = median(copyTimes), cs = median(copySyncTimes), a = median(archiveTimes), r = median(restoreTimes);
+    const double c = Bench::median(copyTimes), cs = Bench::median(copySyncTimes), a = Bench::median(archiveTimes), r = Bench::median(restoreTimes);
     out << "practice: 50 clients x 10 photographs of 500 KB; archive " << zipSize / (1024 * 1024) << " MiB; runs: " << runs << "\n";
-    out << "cp -r              median " << c << " ms  (processor " << median(copyCpu) << " ms)\n";
+    out << "cp -r              median " << c << " ms  (processor " << Bench::median(copyCpu) << " ms)\n";
     out << "cp -r && sync      median " << cs << " ms\n";
     out << "archive            median " << a << " ms  (" << a / c << "x cp -r, " << a / cs << "x cp -r && sync; processor "
-        << median(archiveCpu) << " ms)\n";
+        << Bench::median(archiveCpu) << " ms)\n";
     out << "restore            median " << r << " ms  (" << r / c << "x cp -r, " << r / cs << "x cp -r && sync; processor "
-        << median(restoreCpu) << " ms)\n";
+        << Bench::median(restoreCpu) << " ms)\n";
     return 0;
 }

@@ -17,21 +17,7 @@
 #include "clientdialog.h"
 #include "dbmanager.h"
 #include "mainwindow.h"
-
-namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-double elapsedMs(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-} // namespace
+#include "benchsupport.h"
 
 int main(int argc, char **argv)
 {
@@ -84,12 +70,12 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         window.PopulateClients();
-        populate << elapsedMs(timer);
+        populate << Bench::elapsedMs(timer);
         app.processEvents();
 
         timer.start();
         window.clientDialog->PopulateClientList();
-        pageList << elapsedMs(timer);
+        pageList << Bench::elapsedMs(timer);
         app.processEvents();
     }
 
@@ -101,13 +87,13 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         next->click();
-        search << elapsedMs(timer);
+        search << Bench::elapsedMs(timer);
         app.processEvents();
     }
 
     out << "clients: " << clients << ", runs: " << runs << "\n";
-    out << "PopulateClients (combo box and client list) median ms: " << median(populate) << "\n";
-    out << "  of which the client page's list alone, median ms: " << median(pageList) << "\n";
-    out << "search step with a new text, median ms: " << median(search) << "\n";
+    out << "PopulateClients (combo box and client list) median ms: " << Bench::median(populate) << "\n";
+    out << "  of which the client page's list alone, median ms: " << Bench::median(pageList) << "\n";
+    out << "search step with a new text, median ms: " << Bench::median(search) << "\n";
     return 0;
 }

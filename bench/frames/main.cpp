@@ -18,14 +18,9 @@
 #include "cameraimage.h"
 #include "captureview.h"
 #include "videosurface.h"
+#include "benchsupport.h"
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 struct Pair
 {
@@ -54,7 +49,7 @@ Pair timePair(const std::function<void()> &baseline, const std::function<void()>
         b.push_back(once(candidate));
         ratios.push_back(b.back() / a.back());
     }
-    return {median(a), median(b), median(ratios)};
+    return {Bench::median(a), Bench::median(b), Bench::median(ratios)};
 }
 
 QVideoFrame cameraFrame(QVideoFrameFormat::PixelFormat format, QSize size)

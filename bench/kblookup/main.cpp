@@ -14,16 +14,7 @@
 #include <algorithm>
 
 #include "dbmanager.h"
-
-namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-} // namespace
+#include "benchsupport.h"
 
 int main(int argc, char **argv)
 {
@@ -104,9 +95,9 @@ int main(int argc, char **argv)
     }
 
     out << "knowledge base: " << QFileInfo(path).size() << " bytes\n";
-    out << "tool-tip lookup (7 Location queries), median: " << median(tipTimes) << " us\n";
-    out << "single prepared point query, median:       " << median(pointTimes) << " us\n";
-    out << "  of which a call pays: table list " << median(tableTimes) << " us, statement prepared per call "
-        << median(prepareTimes) << " us\n";
+    out << "tool-tip lookup (7 Location queries), median: " << Bench::median(tipTimes) << " us\n";
+    out << "single prepared point query, median:       " << Bench::median(pointTimes) << " us\n";
+    out << "  of which a call pays: table list " << Bench::median(tableTimes) << " us, statement prepared per call "
+        << Bench::median(prepareTimes) << " us\n";
     return 0;
 }

@@ -21,19 +21,9 @@
 #include "mainwindow.h"
 #include "reportdialog.h"
 #include "reportgenerator.h"
+#include "benchsupport.h"
 
 namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-double elapsedMs(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 // Texts of the length the knowledge base gives a finding.
 QList<resultIrisStruct> findings(const QString &eye)
@@ -101,7 +91,7 @@ int main(int argc, char **argv)
         timer.start();
         const ReportGenerator::Result result =
             ReportGenerator::generate(dataRoot, client, 40, right, left, rightFindings, leftFindings, when);
-        generate << elapsedMs(timer);
+        generate << Bench::elapsedMs(timer);
         if (!result.written) {
             out << "report not written: " << result.error << "\n";
             return 1;
@@ -123,13 +113,13 @@ int main(int argc, char **argv)
             if (synced)
                 ::fsync(file.handle());
             file.close();
-            (synced ? plainWriteSynced : plainWrite) << elapsedMs(timer);
+            (synced ? plainWriteSynced : plainWrite) << Bench::elapsedMs(timer);
         }
         // The same bytes written the way a report is: beside the name, on the disk, then published.
         QElapsedTimer timer;
         timer.start();
         FileStore::writeNewFile(plainFolder + QStringLiteral("/%1-safe.html").arg(run), bytes);
-        safeWrite << elapsedMs(timer);
+        safeWrite << Bench::elapsedMs(timer);
     }
 
     // The same two on a memory file system, where reaching the disk costs nothing: what is left is
@@ -145,14 +135,14 @@ int main(int argc, char **argv)
             QElapsedTimer timer;
             timer.start();
             ReportGenerator::generate(memoryRoot, client, 40, right, left, rightFindings, leftFindings, when);
-            generateInMemory << elapsedMs(timer);
+            generateInMemory << Bench::elapsedMs(timer);
 
             QFile file(memoryRoot + QStringLiteral("/plain%1.html").arg(run));
             timer.start();
             file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
             file.write(bytes);
             file.close();
-            plainWriteInMemory << elapsedMs(timer);
+            plainWriteInMemory << Bench::elapsedMs(timer);
         }
     }
 
@@ -171,21 +161,21 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         page->LoadReport();
-        load << elapsedMs(timer);
+        load << Bench::elapsedMs(timer);
         // Whatever the load left to the event loop is waited for too, up to the painted page.
         app.processEvents();
         pageEditor->viewport()->repaint();
-        loadShown << elapsedMs(timer);
+        loadShown << Bench::elapsedMs(timer);
 
         QTextDocument document;
         timer.start();
         document.setHtml(text);
-        setHtml << elapsedMs(timer);
+        setHtml << Bench::elapsedMs(timer);
 
         // What any view pays to show it: a bare, shown editor of the page's editor's size.
         timer.start();
         bareEditor.setHtml(text);
-        editorSetHtml << elapsedMs(timer);
+        editorSetHtml << Bench::elapsedMs(timer);
         app.processEvents();
     }
 
@@ -197,30 +187,30 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         page->exportPdf(target);
-        pdf << elapsedMs(timer);
+        pdf << Bench::elapsedMs(timer);
         pdfSize = QFileInfo(target).size();
     }
 
     out << "report: 100 findings per eye, " << bytes.size() << " bytes; runs: " << runs << "\n";
-    out << "generation (header, write beside, fsync, publish) median ms: " << median(generate) << "\n";
-    out << "  one QFile write of the same bytes, median ms: " << median(plainWrite)
-        << "  (ratio " << median(generate) / median(plainWrite) << ")\n";
-    out << "  the same with fsync, median ms: " << median(plainWriteSynced)
-        << "  (ratio " << median(generate) / median(plainWriteSynced) << ")\n";
+    out << "generation (header, write beside, fsync, publish) median ms: " << Bench::median(generate) << "\n";
+    out << "  one QFile write of the same bytes, median ms: " << Bench::median(plainWrite)
+        << "  (ratio " << Bench::median(generate) / Bench::median(plainWrite) << ")\n";
+    out << "  the same with fsync, median ms: " << Bench::median(plainWriteSynced)
+        << "  (ratio " << Bench::median(generate) / Bench::median(plainWriteSynced) << ")\n";
     out << "  the same bytes through FileStore::writeNewFile (beside, fsync, publish), median ms: "
-        << median(safeWrite) << "  (ratio " << median(generate) / median(safeWrite) << ")\n";
+        << Bench::median(safeWrite) << "  (ratio " << Bench::median(generate) / Bench::median(safeWrite) << ")\n";
     if (haveMemory)
-        out << "on /dev/shm: generation median ms: " << median(generateInMemory) << ", one QFile write: "
-            << median(plainWriteInMemory) << "  (ratio " << median(generateInMemory) / median(plainWriteInMemory)
+        out << "on /dev/shm: generation median ms: " << Bench::median(generateInMemory) << ", one QFile write: "
+            << Bench::median(plainWriteInMemory) << "  (ratio " << Bench::median(generateInMemory) / Bench::median(plainWriteInMemory)
             << ")\n";
-    out << "loading into the report page (read, setHtml, 12 pt, cursor) median ms: " << median(load) << "\n";
-    out << "  loading and showing (the events that follow, the painted editor), median ms: " << median(loadShown)
+    out << "loading into the report page (read, setHtml, 12 pt, cursor) median ms: " << Bench::median(load) << "\n";
+    out << "  loading and showing (the events that follow, the painted editor), median ms: " << Bench::median(loadShown)
         << "\n";
-    out << "  QTextDocument::setHtml of the same text alone, median ms: " << median(setHtml)
-        << "  (ratio " << median(load) / median(setHtml) << ")\n";
+    out << "  QTextDocument::setHtml of the same text alone, median ms: " << Bench::median(setHtml)
+        << "  (ratio " << Bench::median(load) / Bench::median(setHtml) << ")\n";
     out << "  QTextEdit::setHtml of the same text in a shown editor (parse and layout), median ms: "
-        << median(editorSetHtml) << "  (ratio " << median(load) / median(editorSetHtml) << ")\n";
-    out << "  ratio of loading and showing to setHtml alone: " << median(loadShown) / median(setHtml) << "\n";
-    out << "PDF export (A4) median ms: " << median(pdf) << " (" << pdfSize << " bytes)\n";
+        << Bench::median(editorSetHtml) << "  (ratio " << Bench::median(load) / Bench::median(editorSetHtml) << ")\n";
+    out << "  ratio of loading and showing to setHtml alone: " << Bench::median(loadShown) / Bench::median(setHtml) << "\n";
+    out << "PDF export (A4) median ms: " << Bench::median(pdf) << " (" << pdfSize << " bytes)\n";
     return 0;
 }

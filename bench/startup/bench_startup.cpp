@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "mainwindow.h"
+#include "benchsupport.h"
 
 namespace {
 
@@ -43,12 +44,6 @@ double launch(const QString &mode, const QString &home)
     return timer.nsecsElapsed() / 1e6;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -66,7 +61,7 @@ int main(int argc, char *argv[])
         second << launch(QStringLiteral("app"), home.path());
     }
     QTextStream out(stdout);
-    const double b = median(bare), f = median(first), s = median(second);
+    const double b = Bench::median(bare), f = Bench::median(first), s = Bench::median(second);
     out << "runs: " << runs << "\n";
     out << "bare QMainWindow   median " << b << " ms\n";
     out << "first start        median " << f << " ms  (" << f / b << "x bare)\n";

@@ -20,19 +20,9 @@
 #include "irisdialog.h"
 #include "mainwindow.h"
 #include "thumbnailcache.h"
+#include "benchsupport.h"
 
 namespace {
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-double elapsedMs(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 // A photograph-like picture: a gradient, an iris-coloured disc and fine noise, so the JPEG is of
 // a realistic size and costs a realistic decode.
@@ -115,10 +105,10 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         timer.start();
         page->SetAll(clientId);
-        returned = elapsedMs(timer);
+        returned = Bench::elapsedMs(timer);
         while (!allShown())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        shown = elapsedMs(timer);
+        shown = Bench::elapsedMs(timer);
     };
 
     QList<double> setAllCold, shownCold, floor, setAllWarm, shownWarm;
@@ -137,16 +127,16 @@ int main(int argc, char **argv)
         timer.start();
         for (const QString &path : std::as_const(paths))
             ThumbnailCache::decode(path, page->thumbnails->thumbnailSize());
-        floor << elapsedMs(timer);
+        floor << Bench::elapsedMs(timer);
     }
 
     out << "photographs: " << photographs << ", runs: " << runs << ", threads: " << QThread::idealThreadCount() << Qt::endl;
-    out << "SetAll returns (first visit):        " << median(setAllCold) << " ms" << Qt::endl;
-    out << "every thumbnail shown (first visit): " << median(shownCold) << " ms" << Qt::endl;
-    out << "one thread, one after another:       " << median(floor) << " ms (the floor)" << Qt::endl;
-    out << "second visit, SetAll returns:        " << median(setAllWarm) << " ms" << Qt::endl;
-    out << "second visit, every thumbnail shown: " << median(shownWarm) << " ms" << Qt::endl;
-    out << "first visit / floor: " << median(shownCold) / median(floor)
-        << ", second visit / floor: " << median(shownWarm) / median(floor) << Qt::endl;
+    out << "SetAll returns (first visit):        " << Bench::median(setAllCold) << " ms" << Qt::endl;
+    out << "every thumbnail shown (first visit): " << Bench::median(shownCold) << " ms" << Qt::endl;
+    out << "one thread, one after another:       " << Bench::median(floor) << " ms (the floor)" << Qt::endl;
+    out << "second visit, SetAll returns:        " << Bench::median(setAllWarm) << " ms" << Qt::endl;
+    out << "second visit, every thumbnail shown: " << Bench::median(shownWarm) << " ms" << Qt::endl;
+    out << "first visit / floor: " << Bench::median(shownCold) / Bench::median(floor)
+        << ", second visit / floor: " << Bench::median(shownWarm) / Bench::median(floor) << Qt::endl;
     return 0;
 }
