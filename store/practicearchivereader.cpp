@@ -67,6 +67,21 @@ QString refusedKind(struct archive_entry *entry, const QString &name)
     return {};
 }
 
+// The entry's path inside the data root, or empty with `refusal` set when the entry may not be
+// unpacked: a path that climbs out or is absolute, a link, or something other than a file or folder.
+QString acceptedPath(struct archive_entry *entry, QString *refusal)
+{
+    const QString name = entryName(entry);
+    QString reason;
+    const QString relative = PracticeArchive::safeRelativePath(name, &reason);
+    if (relative.isEmpty()) {
+        *refusal = PracticeArchiveReader::tr("it holds %1, \"%2\"").arg(reason, name);
+        return {};
+    }
+    *refusal = refusedKind(entry, name);
+    return refusal->isEmpty() ? relative : QString();
+}
+
 } // namespace
 
 PracticeArchiveReader::PracticeArchiveReader(const QString &zipPath) : path(zipPath)
@@ -109,14 +124,10 @@ bool PracticeArchiveReader::inspect()
             break;
         if (result < ARCHIVE_WARN)
             return fail(tr("it is not a zip archive, or it is damaged (%1)").arg(reader.errorText()));
-        const QString name = entryName(entry);
-        QString reason;
-        const QString relative = PracticeArchive::safeRelativePath(name, &reason);
+        QString refusal;
+        const QString relative = acceptedPath(entry, &refusal);
         if (relative.isEmpty())
-            return fail(tr("it holds %1, \"%2\"").arg(reason, name));
-        const QString kind = refusedKind(entry, name);
-        if (!kind.isEmpty())
-            return fail(kind);
+            return fail(refusal);
         if (names.contains(relative))
             return fail(tr("it holds \"%1\" twice").arg(relative));
         names.insert(relative);
@@ -212,14 +223,10 @@ bool PracticeArchiveReader::extractTo(const QString &folder)
         if (result < ARCHIVE_WARN)
             return fail(tr("it is damaged (%1)").arg(reader.errorText()));
         // Checked again: the file may have been replaced since inspect().
-        const QString name = entryName(entry);
-        QString reason;
-        const QString relative = PracticeArchive::safeRelativePath(name, &reason);
+        QString refusal;
+        const QString relative = acceptedPath(entry, &refusal);
         if (relative.isEmpty())
-            return fail(tr("it holds %1, \"%2\"").arg(reason, name));
-        const QString kind = refusedKind(entry, name);
-        if (!kind.isEmpty())
-            return fail(kind);
+            return fail(refusal);
 
         const QString destination = target.filePath(relative);
         if (archive_entry_filetype(entry) == AE_IFDIR) {
