@@ -14,11 +14,8 @@ void AnalysisIris::generateHtmlReport()
         return;
     // The client whose photographs are analysed; look it up by id so the report never names
     // another client than the folder it is filed in.
-    clientStruct client = mainWindow->selectedClient;
-    for (const clientStruct &candidate : std::as_const(mainWindow->clientList)) {
-        if (candidate.clientid == clientId)
-            client = candidate;
-    }
+    const clientStruct *analysed = mainWindow->findClient(clientId);
+    const clientStruct client = analysed ? *analysed : mainWindow->selectedClient;
     const int age = mainWindow->calAge(QDate::fromString(client.birthday, QStringLiteral("dd/MM/yyyy")));
     const ReportGenerator::Result result = ReportGenerator::generate(
         mainWindow->dataRootPath, client, age, rightImagePath, leftImagePath, rightResults, leftResults);

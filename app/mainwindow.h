@@ -56,6 +56,8 @@ public:
     void SelectClient(const QString &name, bool capture);
     void SelectClientId(int clientid, bool capture);
     void ResetSelectedClient();
+    // The practitioner's client of that id in `clientList`, or null.
+    const clientStruct *findClient(int clientid) const;
     void ResetClientRelatedDialog();
     void LoadSystemClientPic(bool male, bool clear);
     void LoadLogo();

@@ -153,16 +153,23 @@ int MainWindow::PopulateClients()
     return int(clientList.size());
 }
 
+const clientStruct *MainWindow::findClient(int clientid) const
+{
+    for (const clientStruct &client : clientList) {
+        if (client.clientid == clientid)
+            return &client;
+    }
+    return nullptr;
+}
+
 void MainWindow::on_ClientCombo_currentIndexChanged(int index)
 {
     ResetSelectedClient();
     if (index < 0 || !ui->ClientCombo->isEnabled() || clientList.isEmpty())
         return;
 
-    const int id = ui->ClientCombo->currentData().toInt();
-    auto match = std::find_if(clientList.cbegin(), clientList.cend(),
-                              [id](const clientStruct &client) { return client.clientid == id; });
-    if (match == clientList.cend())
+    const clientStruct *match = findClient(ui->ClientCombo->currentData().toInt());
+    if (!match)
         return;
 
     selectedClient = *match;

@@ -211,11 +211,7 @@ QListWidgetItem *ClientDialog::selectedListItem() const
 
 const clientStruct *ClientDialog::findClient(int clientid) const
 {
-    for (const clientStruct &client : mainWindow->clientList) {
-        if (client.clientid == clientid)
-            return &client;
-    }
-    return nullptr;
+    return mainWindow->findClient(clientid);
 }
 
 void ClientDialog::clearListSelection()
