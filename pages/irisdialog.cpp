@@ -246,14 +246,7 @@ void IrisDialog::selectLast(const Eye &eye, const QString &path)
     eye.strip->setCurrentItem(item);
     item->setSelected(true);
     eye.strip->scrollToItem(item);
-    eye.current = item;
-
-    eye.path = ThumbnailStrip::pathOf(item);
-    eye.fileName->setText(item->text());
-    eye.selectedPath = eye.path;
-    eye.otherSelected = false;
-    eye.selected = true;
-    loadPicture(eye);
+    choose(eye, item);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -289,6 +282,11 @@ void IrisDialog::itemClicked(const Eye &eye, QListWidgetItem *item)
         loadPicture(eye);
         return;
     }
+    choose(eye, item);
+}
+
+void IrisDialog::choose(const Eye &eye, QListWidgetItem *item)
+{
     eye.current = item;
     eye.path = ThumbnailStrip::pathOf(item);
     eye.fileName->setText(item->text());
