@@ -113,16 +113,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     ui->SwitchToIrisSample->hide();
 
     dbManager = new DbManager();
-    openPracticeDatabases();
-    if (dbManager->isUserDbOpen())
-        PopulateUsers();
-    if (dbManager->isSystemDbOpen())
-        InitIrisSymptom();
-
-    LoadLogo();
-    InitLogout();
-    if (practiceDatabaseDamaged)
-        ui->SystemMessage->setText(tr("The practice database is damaged."));
+    openPractice();
     connect(&snapshotScheduler, &SnapshotScheduler::snapshotFailed, this, &MainWindow::dailySnapshotFailed);
 
     ui->DeviceNamelineEdit->clear();

@@ -201,6 +201,9 @@ public slots:
 private:
     void createDataStore();
     void openPracticeDatabases();
+    // Opens the databases and enters the logged-out state with the practice's accounts, reference
+    // samples and logo: at start and again after a restore.
+    void openPractice();
     void startSnapshots();
     void dailySnapshotFailed(const QString &reason);
     void showPage(QWidget *page, int mode, bool irisSampleVisible, bool deleteEnabled);

@@ -96,23 +96,29 @@ void MainWindow::ClosePractice()
     dbManager = new DbManager();
 }
 
-void MainWindow::ReopenPractice()
+void MainWindow::openPractice()
 {
-    createDataStore();
     openPracticeDatabases();
-    userList.clear();
-    ui->UserCombo->clear();
     if (dbManager->isUserDbOpen())
         PopulateUsers();
-    else
-        userDialog->PopulateUserList();
-    userDialog->ResetUser();
     if (dbManager->isSystemDbOpen())
         InitIrisSymptom();
     LoadLogo();
     InitLogout();
     if (practiceDatabaseDamaged)
         ui->SystemMessage->setText(tr("The practice database is damaged."));
+}
+
+void MainWindow::ReopenPractice()
+{
+    createDataStore();
+    userList.clear();
+    ui->UserCombo->clear();
+    openPractice();
+    // The accounts of the practice that was closed must not stay on the user page.
+    if (!dbManager->isUserDbOpen())
+        userDialog->PopulateUserList();
+    userDialog->ResetUser();
     if (snapshotsStarted)
         startSnapshots();
 }
