@@ -115,6 +115,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     dbManager = new DbManager();
     openPractice();
     connect(&snapshotScheduler, &SnapshotScheduler::snapshotFailed, this, &MainWindow::dailySnapshotFailed);
+    connect(&practiceWatcher, &QFileSystemWatcher::directoryChanged, this, &MainWindow::checkPracticeIdentity);
+    connect(&practiceCheckTimer, &QTimer::timeout, this, &MainWindow::checkPracticeIdentity);
+    practiceCheckTimer.start(2000);
 
     ui->DeviceNamelineEdit->clear();
     ui->DeviceNamelineEdit->setEnabled(false);
@@ -135,14 +138,19 @@ MainWindow::~MainWindow()
 
 void MainWindow::createDataStore()
 {
-    // Created with missing parents: an account without a documents folder would otherwise have
-    // no data root at all, and every login would then fail without a word.
     dataRootPath = documentsPath + QLatin1Char('/') + QLatin1String(dataRootName);
-    QDir().mkpath(dataRootPath);
-
     userDbPath = dataRootPath + QStringLiteral("/data.db");
     dataFolderPath = dataRootPath + QStringLiteral("/data");
     systemDbPath = dataFolderPath + QStringLiteral("/system.db");
+    // Looked at before anything is created: a lost database or a restore cut short must not be
+    // covered by a new, empty practice.
+    practiceFinding = PracticeStart::examine(dataRootPath);
+    if (!practiceFinding.allowsCreating())
+        return;
+
+    // Created with missing parents: an account without a documents folder would otherwise have
+    // no data root at all, and every login would then fail without a word.
+    QDir().mkpath(dataRootPath);
     QDir().mkpath(dataFolderPath);
 
     // Shared files are copied only when missing: a practice's own copies are never overwritten.

@@ -3,6 +3,8 @@
 #include <QCamera>
 #include <QCameraDevice>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QImage>
 #include <QImageCapture>
 #include <QList>
@@ -15,6 +17,8 @@
 #include <QVideoFrameFormat>
 
 #include "clientstruct.h"
+#include "practicelock.h"
+#include "practicestart.h"
 #include "qusb.h"
 #include "snapshotscheduler.h"
 #include "symptomstruct.h"
@@ -157,6 +161,9 @@ public:
     SnapshotScheduler snapshotScheduler;
     // The practice database failed its check at start and was left unopened and untouched.
     bool practiceDatabaseDamaged = false;
+    // What the data root looked like when the practice was last opened (before anything was
+    // created in it).
+    PracticeStart::Finding practiceFinding;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -197,6 +204,10 @@ public slots:
     QImage upScaleImage(QImage &image, float factor);
     QImage brightness(QImage &image, int value = 0);
     void updateSavedImage(const QString &fileName);
+    // Looks whether the practice database is still the file that was opened. When a restore in
+    // another window has swapped the practice, this window must not write into the restored one:
+    // it closes the practice, opens the restored one and returns to the logged-out state.
+    void checkPracticeIdentity();
 
 private:
     void createDataStore();
@@ -211,6 +222,18 @@ private:
     int workingClientId() const;
     void setupTouchScrolling(class QComboBox *combo);
 
+    void watchPractice();
+    void practiceReplaced();
+    QString newestSnapshotText() const;
+
     bool snapshotsStarted = false;
     QDate snapshotWarningDate;
+    // The practice database this window opened; nothing while the practice is closed.
+    FileIdentity openedPractice;
+    // Notices a restore in another window at once (the data root's folder changes) and, where file
+    // system events do not arrive (network folders), within a few seconds.
+    QFileSystemWatcher practiceWatcher;
+    QTimer practiceCheckTimer;
+    QElapsedTimer practiceMissingSince;
+    bool replacingPractice = false;
 };

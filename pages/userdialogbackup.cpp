@@ -16,6 +16,7 @@
 #include "messagebox.h"
 #include "practicearchivereader.h"
 #include "practicearchivewriter.h"
+#include "practicelock.h"
 #include "practicerestore.h"
 
 namespace {
@@ -66,6 +67,15 @@ void UserDialog::on_BackupPractice_clicked()
         return;
     const QString path = dialog.selectedFiles().constFirst();
 
+    // Shared: backups may run side by side, never beside a restore. A data root where the lock
+    // file cannot even be made (read-only) cannot be restored into either, so the backup goes on.
+    PracticeLock lock(mainWindow->dataRootPath);
+    if (!lock.tryLock(PracticeLock::Shared) && lock.errorString().isEmpty()) {
+        MessageBox::warn(this, tr("Back Up Practice"),
+                         tr("The practice is being restored in another window. Back it up once the restore has "
+                            "finished."));
+        return;
+    }
     PracticeArchiveWriter writer(mainWindow->dataRootPath);
     bool written = false;
     {
@@ -94,7 +104,9 @@ void UserDialog::on_RestorePractice_clicked()
     PracticeArchiveReader reader(path);
     if (!reader.inspect()) {
         MessageBox::warn(this, tr("Restore Practice"),
-                         tr("\"%1\" cannot be restored: %2.\n\nNothing was changed.").arg(path, reader.errorString()));
+                         reader.databaseIsForeign()
+                             ? PracticeArchiveReader::foreignDatabaseText()
+                             : tr("\"%1\" cannot be restored: %2.\n\nNothing was changed.").arg(path, reader.errorString()));
         return;
     }
 
@@ -111,6 +123,18 @@ void UserDialog::on_RestorePractice_clicked()
     if (question.exec() != QMessageBox::Yes)
         return;
 
+    // Held from the unpack until the swap: no backup reads the practice meanwhile, and a restore
+    // started in another window is refused instead of swapping a second practice in.
+    PracticeLock lock(mainWindow->dataRootPath);
+    if (!lock.tryLock(PracticeLock::Exclusive)) {
+        MessageBox::warn(this, tr("Restore Practice"),
+                         lock.errorString().isEmpty()
+                             ? tr("The practice is being backed up or restored in another window. Restore it once that "
+                                  "has finished.")
+                             : tr("\"%1\" cannot be restored: %2.\n\nNothing was changed.")
+                                   .arg(path, tr("the practice folder cannot be locked (%1)").arg(lock.errorString())));
+        return;
+    }
     PracticeRestore restore(mainWindow->dataRootPath);
     bool unpacked = false;
     {
@@ -120,14 +144,21 @@ void UserDialog::on_RestorePractice_clicked()
         unpacked = restore.unpack(reader);
     }
     if (!unpacked) {
-        if (!restore.wasCancelled())
-            MessageBox::warn(this, tr("Restore Practice"),
-                             tr("\"%1\" cannot be restored: %2.\n\nNothing was changed.").arg(path, restore.errorString()));
+        if (restore.wasCancelled())
+            return;
+        MessageBox::warn(this, tr("Restore Practice"),
+                         restore.errorString() == PracticeArchiveReader::foreignDatabaseText()
+                             ? restore.errorString()
+                             : tr("\"%1\" cannot be restored: %2.\n\nNothing was changed.").arg(path, restore.errorString()));
         return;
     }
 
     mainWindow->ClosePractice();
     const bool committed = restore.commit();
+    // The lock file went aside with the previous practice.
+    if (committed)
+        lock.moveTo(restore.asidePath());
+    lock.unlock();
     if (!committed)
         restore.discard();
     mainWindow->ReopenPractice();

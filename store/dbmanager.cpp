@@ -8,7 +8,11 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <future>
+
 #include "appsettings.h"
+#include "passwordhash.h"
+#include "practiceschema.h"
 #include "qaesencryption.h"
 
 namespace {
@@ -185,26 +189,32 @@ void DbManager::initUser()
 {
     QSqlDatabase db = QSqlDatabase::database(userDbName);
     if (!tableExists(userDbName, QStringLiteral("user"))) {
+        userStruct admin;
+        admin.admin = 1;
+        admin.name = trObject("Administrator");
+        admin.login = trObject("admin");
+        userStruct standard;
+        standard.admin = 0;
+        standard.name = trObject("Default User");
+        standard.login = trObject("default");
+        // Hashed one by one: each account gets a salt of its own, even with the same password. The
+        // two hashes run side by side, so the first start waits for one, not two, and both are
+        // made before the database is locked for writing.
+        std::future<QByteArray> secondHash = std::async(std::launch::async, PasswordHash::hash, initialPassword);
+        admin.password = PasswordHash::hash(initialPassword);
+        standard.password = secondHash.get();
+        if (admin.password.isEmpty() || standard.password.isEmpty())
+            return;
+
         // The table and its two accounts appear together or not at all: a first start stopped
         // between them would leave a practice nobody can log in to, and a second copy started at
         // the same moment must not see the table before its accounts.
         db.transaction();
         QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("CREATE TABLE user(userid INTEGER PRIMARY KEY AUTOINCREMENT UNIQUE, admin INTEGER, "
-                                       "name TEXT, login TEXT UNIQUE, password BLOB);"))) {
+        if (!query.exec(PracticeSchema::userTable())) {
             db.rollback();
             return;
         }
-        userStruct admin;
-        admin.admin = 1;
-        admin.name = trObject("Administrator");
-        admin.login = trObject("admin");
-        admin.password = sealPassword(initialPassword);
-        userStruct standard;
-        standard.admin = 0;
-        standard.name = trObject("Default User");
-        standard.login = trObject("default");
-        standard.password = admin.password;
         if (!AddUser(admin) || !AddUser(standard) || !db.commit()) {
             db.rollback();
             return;
@@ -249,9 +259,7 @@ void DbManager::initClient()
 {
     QSqlQuery query(QSqlDatabase::database(userDbName));
     if (!tableExists(userDbName, QStringLiteral("client"))) {
-        query.exec(QStringLiteral("CREATE TABLE client(clientid\tINTEGER PRIMARY KEY AUTOINCREMENT UNIQUE, userid INTEGER, "
-                                  "name TEXT, gender INTEGER, birthday TEXT, address TEXT, phone TEXT, mobile TEXT, "
-                                  "email TEXT, photopath TEXT, creationdate TEXT, clientreference TEXT)"));
+        query.exec(PracticeSchema::clientTable());
         return;
     }
     if (!isColumnExist(query, QStringLiteral("client"), QStringLiteral("clientreference"))) {
@@ -265,8 +273,7 @@ void DbManager::initReport()
     if (tableExists(userDbName, QStringLiteral("report")))
         return;
     QSqlQuery query(QSqlDatabase::database(userDbName));
-    query.exec(QStringLiteral("CREATE TABLE report(reportid\tINTEGER PRIMARY KEY AUTOINCREMENT UNIQUE, clientid INTEGER, "
-                              "type INTEGER, name TEXT, date TEXT, content TEXT)"));
+    query.exec(PracticeSchema::reportTable());
 }
 
 void DbManager::initSystemLogo()
@@ -275,7 +282,7 @@ void DbManager::initSystemLogo()
         return;
     const QSqlDatabase db = QSqlDatabase::database(userDbName);
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("CREATE TABLE system(systemid\tINTEGER PRIMARY KEY AUTOINCREMENT UNIQUE, logopath TEXT)")))
+    if (!query.exec(PracticeSchema::systemTable()))
         return;
     QSqlQuery insert(db);
     insert.exec(QStringLiteral("INSERT INTO system(logopath) values(NULL)"));
@@ -298,7 +305,9 @@ bool DbManager::AddUser(const QString &name, const QString &login, const QString
     user.admin = admin;
     user.name = name;
     user.login = login;
-    user.password = sealPassword(password);
+    user.password = PasswordHash::hash(password);
+    if (user.password.isEmpty())
+        return false;
     return AddUser(user);
 }
 
@@ -320,7 +329,9 @@ bool DbManager::UpdateUser(const QString &name, const QString &login, const QStr
     user.admin = admin;
     user.name = name;
     user.login = login;
-    user.password = sealPassword(password);
+    user.password = PasswordHash::hash(password);
+    if (user.password.isEmpty())
+        return false;
     return UpdateUser(user);
 }
 
@@ -352,18 +363,47 @@ userStruct DbManager::ReturnUser(int userid)
 
 bool DbManager::UserLogin(userStruct &user, const QString &login, const QString &password)
 {
+    // The account is found by its login and the password checked here: a salted hash cannot be
+    // compared inside the statement.
     QSqlQuery query(QSqlDatabase::database(userDbName));
-    query.prepare(QStringLiteral("SELECT * FROM user WHERE login = :login AND password = :password"));
+    query.prepare(QStringLiteral("SELECT * FROM user WHERE login = :login"));
     query.bindValue(QStringLiteral(":login"), login);
-    query.bindValue(QStringLiteral(":password"), sealPassword(password));
     if (!query.exec())
         return false;
     if (query.next()) {
-        user = readUser(query);
-        return true;
+        userStruct found = readUser(query);
+        query.finish();
+        if (PasswordHash::isHash(found.password)) {
+            if (PasswordHash::verify(found.password, password)) {
+                user = found;
+                return true;
+            }
+        } else if (PasswordHash::isWellFormed(password)
+                   && PasswordHash::equalBytes(found.password, sealPassword(password))) {
+            // A password sealed by an older version: it is right, so its hash can now be made, and
+            // the sealed form, which anyone with the program can open, leaves the database.
+            replaceSealedPassword(found, password);
+            user = found;
+            return true;
+        }
     }
     user = userStruct();
     return false;
+}
+
+void DbManager::replaceSealedPassword(userStruct &user, const QString &password)
+{
+    const QByteArray hashed = PasswordHash::hash(password);
+    if (hashed.isEmpty())
+        return;
+    QSqlQuery query(QSqlDatabase::database(userDbName));
+    // Only the value that was checked is replaced: a password changed meanwhile stays.
+    query.prepare(QStringLiteral("UPDATE user set password = :password WHERE userid = :userid AND password = :sealed"));
+    query.bindValue(QStringLiteral(":password"), hashed);
+    query.bindValue(QStringLiteral(":userid"), user.userid);
+    query.bindValue(QStringLiteral(":sealed"), user.password);
+    if (query.exec() && query.numRowsAffected() == 1)
+        user.password = hashed;
 }
 
 QList<userStruct> DbManager::UserList()

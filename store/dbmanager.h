@@ -58,7 +58,8 @@ public:
     symptomTableStruct ReturnSymptomTwelve(const QString &language);
     QString Location(const QString &table, const QString &column, const QString &language);
 
-    // The seal of a password as stored in the `user` table.
+    // The seal of a password as older versions stored it in the `user` table. Passwords are now
+    // stored as hashes (PasswordHash); a sealed one still logs in and is then replaced by its hash.
     QByteArray sealPassword(const QString &password) const;
 
     static bool isColumnExist(QSqlQuery &query, const QString &table, const QString &column);
@@ -69,6 +70,7 @@ private:
     void initReport();
     void initSystemLogo();
     bool tableExists(const QString &connectionName, const QString &table) const;
+    void replaceSealedPassword(userStruct &user, const QString &password);
     symptomTableStruct readSymptomTable(const QString &table, const QString &language);
 
     QAESEncryption *encryption;

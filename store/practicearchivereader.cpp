@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSet>
 #include <QVariant>
 
@@ -17,11 +18,12 @@
 #include <unistd.h>
 
 #include "databasesnapshot.h"
+#include "practiceschema.h"
 
 namespace {
 
-// The largest manifest worth reading; ours is a few hundred bytes.
-const qint64 manifestLimit = 64 * 1024;
+// The guard is asked again after this many bytes of one entry.
+const qint64 guardInterval = 32 * 1024 * 1024;
 
 class Reader
 {
@@ -82,19 +84,108 @@ QString acceptedPath(struct archive_entry *entry, QString *refusal)
     return refusal->isEmpty() ? relative : QString();
 }
 
+// The declared size of a file entry, or -1 when it gives none.
+qint64 declaredSize(struct archive_entry *entry)
+{
+    if (!archive_entry_size_is_set(entry) || archive_entry_size(entry) < 0)
+        return -1;
+    return archive_entry_size(entry);
+}
+
+// Copies the data of the entry just read, block by block, to `sink`, counting the bytes: the copy
+// fails the moment they exceed what the entry declared or `limit`, before the block is written.
+// Holes (a block that starts past what was written) count as the zeros they stand for and reach
+// the sink as zeros. `sink` and `afterBlock` stop the copy by returning false, having set
+// `failure` (or left it empty for a cancelled run).
+struct EntryCopy
+{
+    Reader &reader;
+    QString name;
+    qint64 declared = 0;
+    qint64 limit = -1; // none
+    QString limitText;
+    std::function<bool(const char *data, qint64 size)> sink;
+    std::function<bool(qint64 bytes)> afterBlock;
+    QString failure;
+
+    bool run()
+    {
+        static const QByteArray zeros(64 * 1024, '\0');
+        qint64 written = 0;
+        for (;;) {
+            const void *block = nullptr;
+            size_t size = 0;
+            la_int64_t offset = 0;
+            const int r = archive_read_data_block(reader.archive, &block, &size, &offset);
+            if (r == ARCHIVE_EOF)
+                return true;
+            // A checksum that does not match comes as a mere warning; for a restore it is fatal.
+            if (r != ARCHIVE_OK || offset < written)
+                return fail(PracticeArchiveReader::tr("it is damaged (%1)").arg(reader.errorText()));
+            const qint64 end = qint64(offset) + qint64(size);
+            if (end > declared)
+                return fail(PracticeArchiveReader::tr("\"%1\" in it unpacks to more bytes than the archive declares for it")
+                                .arg(name));
+            if (limit >= 0 && end > limit)
+                return fail(limitText);
+            while (written < offset) {
+                const qint64 n = qMin<qint64>(zeros.size(), offset - written);
+                if (!sink(zeros.constData(), n))
+                    return false;
+                written += n;
+            }
+            if (size > 0 && !sink(static_cast<const char *>(block), qint64(size)))
+                return false;
+            written = end;
+            if (afterBlock && !afterBlock(qint64(size)))
+                return false;
+        }
+    }
+
+    bool fail(const QString &why)
+    {
+        failure = why;
+        return false;
+    }
+};
+
+bool isKnowledgeBase(const QString &relative)
+{
+    return relative == QLatin1String("data/system.db");
+}
+
 } // namespace
 
 PracticeArchiveReader::PracticeArchiveReader(const QString &zipPath) : path(zipPath)
 {
 }
 
+QString PracticeArchiveReader::foreignDatabaseText()
+{
+    return tr("The archive's practice database is not one this program wrote.");
+}
+
+bool PracticeArchiveReader::isRestored(const QString &relative) const
+{
+    if (relative == QLatin1String("data.db") || relative == QLatin1String("data"))
+        return true;
+    const QString top = relative.section(QLatin1Char('/'), 0, 0);
+    if (top == QLatin1String("data"))
+        return !isKnowledgeBase(relative);
+    if (PracticeArchive::isClientFolderName(top))
+        return true;
+    return !logoName.isEmpty() && relative == logoName;
+}
+
 bool PracticeArchiveReader::inspect()
 {
     error.clear();
     inspected = false;
+    foreign = false;
     clients = 0;
     total = 0;
     entries = 0;
+    logoName.clear();
     createdAt = QDateTime();
     auto fail = [this](const QString &why) {
         error = why;
@@ -111,11 +202,15 @@ bool PracticeArchiveReader::inspect()
 
     const QString databaseCopy = scratch.filePath(QStringLiteral("data.db"));
     QFile::remove(databaseCopy);
+    const QString databaseTooLarge =
+        tr("its practice database is larger than %1, more than this program ever writes")
+            .arg(QLocale().formattedDataSize(caps.database));
     bool haveDatabase = false;
     QByteArray manifestBytes;
     bool haveManifest = false;
     QDateTime databaseTime;
     QSet<QString> names;
+    QList<QPair<QString, qint64>> files;
 
     struct archive_entry *entry = nullptr;
     for (;;) {
@@ -133,26 +228,42 @@ bool PracticeArchiveReader::inspect()
         names.insert(relative);
         ++entries;
 
-        const bool isFile = archive_entry_filetype(entry) == AE_IFREG;
-        if (isFile)
-            total += archive_entry_size(entry);
-        if (isFile && relative == QLatin1String("data.db")) {
-            const int fd = ::open(QFile::encodeName(databaseCopy).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            if (fd < 0)
-                return fail(tr("no temporary folder can be made: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
-            const int copied = archive_read_data_into_fd(reader.archive, fd);
-            ::close(fd);
-            if (copied != ARCHIVE_OK)
-                return fail(tr("it is damaged (%1)").arg(reader.errorText()));
+        if (archive_entry_filetype(entry) != AE_IFREG)
+            continue;
+        const qint64 declared = declaredSize(entry);
+        if (declared < 0)
+            return fail(tr("it does not say how large \"%1\" is").arg(relative));
+        files.append({relative, declared});
+        if (relative == QLatin1String("data.db")) {
+            if (declared > caps.database)
+                return fail(databaseTooLarge);
+            QFile copy(databaseCopy);
+            if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                return fail(tr("no temporary folder can be made: %1").arg(copy.errorString()));
+            EntryCopy data{reader, relative, declared, caps.database, databaseTooLarge, {}, {}, {}};
+            data.sink = [&copy, &data](const char *bytes, qint64 size) {
+                if (copy.write(bytes, size) == size)
+                    return true;
+                return data.fail(tr("no temporary folder can be made: %1").arg(copy.errorString()));
+            };
+            const bool copied = data.run();
+            copy.close();
+            if (!copied)
+                return fail(data.failure);
             haveDatabase = true;
             if (archive_entry_mtime_is_set(entry))
                 databaseTime = QDateTime::fromSecsSinceEpoch(archive_entry_mtime(entry));
-        } else if (isFile && relative == QLatin1String(PracticeArchive::manifestName())) {
-            if (archive_entry_size(entry) > manifestLimit)
-                return fail(tr("it was not made by this program"));
-            manifestBytes.resize(archive_entry_size(entry));
-            if (archive_read_data(reader.archive, manifestBytes.data(), size_t(manifestBytes.size())) != manifestBytes.size())
-                return fail(tr("it is damaged (%1)").arg(reader.errorText()));
+        } else if (relative == QLatin1String(PracticeArchive::manifestName())) {
+            const QString notOurs = tr("it was not made by this program");
+            if (declared > caps.manifest)
+                return fail(notOurs);
+            EntryCopy data{reader, relative, declared, caps.manifest, notOurs, {}, {}, {}};
+            data.sink = [&manifestBytes](const char *bytes, qint64 size) {
+                manifestBytes.append(bytes, size);
+                return true;
+            };
+            if (!data.run())
+                return fail(data.failure);
             haveManifest = true;
         } else {
             archive_read_data_skip(reader.archive);
@@ -173,13 +284,25 @@ bool PracticeArchiveReader::inspect()
     const DatabaseSnapshot::Health health = DatabaseSnapshot::check(databaseCopy);
     if (health.state != DatabaseSnapshot::Health::Sound)
         return fail(tr("its practice database is damaged (%1)").arg(health.detail));
-    const QVariantList tables =
-        DatabaseSnapshot::firstColumn(databaseCopy, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    for (const char *table : {"user", "client", "system"}) {
-        if (!tables.contains(QVariant(QString::fromLatin1(table))))
-            return fail(tr("its database is not a practice database of this program"));
+    // A database with a trigger, a view or tables of someone else's would run their code inside
+    // the program once restored: only exactly the program's own tables are taken.
+    if (!PracticeSchema::matches(databaseCopy)) {
+        foreign = true;
+        return fail(foreignDatabaseText());
     }
     clients = DatabaseSnapshot::firstColumn(databaseCopy, QStringLiteral("SELECT COUNT(*) FROM client")).value(0).toInt();
+    // The practice logo is the one file of the data root's own that belongs to the practice.
+    const QString logo =
+        DatabaseSnapshot::firstColumn(databaseCopy, QStringLiteral("SELECT logopath FROM system WHERE systemid = 1"))
+            .value(0)
+            .toString();
+    if (!logo.isEmpty() && PracticeArchive::safeRelativePath(logo) == logo && !logo.contains(QLatin1Char('/'))
+        && logo != QLatin1String("data.db"))
+        logoName = logo;
+    for (const auto &file : std::as_const(files)) {
+        if (isRestored(file.first))
+            total += file.second;
+    }
     if (!createdAt.isValid())
         createdAt = databaseTime.isValid() ? databaseTime : QFileInfo(path).lastModified();
     QFile::remove(databaseCopy);
@@ -206,15 +329,21 @@ bool PracticeArchiveReader::extractTo(const QString &folder)
         return fail(tr("it is not a zip archive, or it is damaged (%1)").arg(reader.errorText()));
 
     qint64 done = 0;
+    qint64 sinceGuard = 0;
     auto progress = [&]() {
         if (report && !report(done, total))
             cancelled = true;
         return !cancelled;
     };
+    auto guarded = [&](QString *why) {
+        sinceGuard = 0;
+        if (check)
+            *why = check(done);
+        return why->isEmpty();
+    };
     if (!progress())
         return false;
 
-    QByteArray zeros;
     struct archive_entry *entry = nullptr;
     for (;;) {
         const int result = archive_read_next_header(reader.archive, &entry);
@@ -227,6 +356,13 @@ bool PracticeArchiveReader::extractTo(const QString &folder)
         const QString relative = acceptedPath(entry, &refusal);
         if (relative.isEmpty())
             return fail(refusal);
+        if (!isRestored(relative)) {
+            archive_read_data_skip(reader.archive);
+            continue;
+        }
+        QString stop;
+        if (!guarded(&stop))
+            return fail(stop);
 
         const QString destination = target.filePath(relative);
         if (archive_entry_filetype(entry) == AE_IFDIR) {
@@ -234,47 +370,46 @@ bool PracticeArchiveReader::extractTo(const QString &folder)
                 return fail(tr("the folder \"%1\" cannot be made").arg(destination));
             continue;
         }
+        const qint64 declared = declaredSize(entry);
+        if (declared < 0)
+            return fail(tr("it does not say how large \"%1\" is").arg(relative));
         if (!QDir().mkpath(QFileInfo(destination).absolutePath()))
             return fail(tr("the folder \"%1\" cannot be made").arg(QFileInfo(destination).absolutePath()));
         QFile out(destination);
         // NewOnly: an entry never replaces what another entry wrote.
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return fail(tr("\"%1\" cannot be written: %2").arg(destination, out.errorString()));
-        qint64 written = 0;
-        for (;;) {
-            const void *block = nullptr;
-            size_t size = 0;
-            la_int64_t offset = 0;
-            const int r = archive_read_data_block(reader.archive, &block, &size, &offset);
-            if (r == ARCHIVE_EOF)
-                break;
-            // A checksum that does not match comes as a mere warning; for a restore it is fatal.
-            if (r != ARCHIVE_OK)
-                return fail(tr("it is damaged (%1)").arg(reader.errorText()));
-            if (offset > written) {
-                zeros.fill('\0', int(qMin<qint64>(offset - written, 1 << 20)));
-                while (written < offset) {
-                    const qint64 n = qMin<qint64>(zeros.size(), offset - written);
-                    if (out.write(zeros.constData(), n) != n)
-                        return fail(tr("\"%1\" cannot be written: %2").arg(destination, out.errorString()));
-                    written += n;
-                }
-            }
-            if (out.write(static_cast<const char *>(block), qint64(size)) != qint64(size))
-                return fail(tr("\"%1\" cannot be written: %2").arg(destination, out.errorString()));
-            written += qint64(size);
-            done += qint64(size);
-            if (!progress())
-                return false;
-        }
+        const QString writeFailure = tr("\"%1\" cannot be written: %2");
+        EntryCopy data{reader, relative, declared, relative == QLatin1String("data.db") ? caps.database : -1,
+                       tr("its practice database is larger than %1, more than this program ever writes")
+                           .arg(QLocale().formattedDataSize(caps.database)),
+                       {}, {}, {}};
+        data.sink = [&](const char *bytes, qint64 size) {
+            if (out.write(bytes, size) == size)
+                return true;
+            return data.fail(writeFailure.arg(destination, out.errorString()));
+        };
+        data.afterBlock = [&](qint64 size) {
+            done += size;
+            sinceGuard += size;
+            QString why;
+            if (sinceGuard >= guardInterval && !guarded(&why))
+                return data.fail(why);
+            return progress();
+        };
+        if (!data.run())
+            return cancelled ? false : fail(data.failure);
         if (!out.flush())
-            return fail(tr("\"%1\" cannot be written: %2").arg(destination, out.errorString()));
+            return fail(writeFailure.arg(destination, out.errorString()));
         if (archive_entry_mtime_is_set(entry))
             out.setFileTime(QDateTime::fromSecsSinceEpoch(archive_entry_mtime(entry)), QFileDevice::FileModificationTime);
         out.close();
         if (out.error() != QFileDevice::NoError)
-            return fail(tr("\"%1\" cannot be written: %2").arg(destination, out.errorString()));
+            return fail(writeFailure.arg(destination, out.errorString()));
     }
+    QString stop;
+    if (!guarded(&stop))
+        return fail(stop);
 
     // One flush of the whole file system instead of one per file: the restored practice must be
     // on the disk before it replaces the current one.

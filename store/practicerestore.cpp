@@ -15,6 +15,7 @@
 #include "databasesnapshot.h"
 #include "filestore.h"
 #include "practicearchivereader.h"
+#include "practiceschema.h"
 
 namespace {
 
@@ -118,16 +119,44 @@ bool PracticeRestore::unpack(PracticeArchiveReader &reader, const QDateTime &whe
     }
     markerFile.close();
 
+    // Asked between entries and every few megabytes: the unpack stops when its folder or marker
+    // has gone (someone else removed or replaced the folder, which must then not be filled again
+    // by creating its parents anew), or when the disk fills up meanwhile after all.
+    const qint64 total = reader.totalBytes();
+    const QString folder = staging;
+    int calls = 0;
+    qint64 checkedAt = -1;
+    reader.setGuard([marker, folder, total, &calls, &checkedAt](qint64 done) -> QString {
+        if (!QFileInfo(marker).isFile())
+            return tr("the folder \"%1\" that the archive was being unpacked into has gone").arg(folder);
+        if (calls++ % 256 != 0 && done - checkedAt < 16 * 1024 * 1024)
+            return {};
+        checkedAt = done;
+        const QStorageInfo disk(folder);
+        const qint64 stillNeeded = qMax<qint64>(0, total - done) + spareBytes;
+        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < stillNeeded)
+            return tr("the disk filled up while unpacking: %1 still needed, %2 free")
+                .arg(QLocale().formattedDataSize(stillNeeded), QLocale().formattedDataSize(disk.bytesAvailable()));
+        return {};
+    });
     const bool ok = reader.extractTo(staging);
+    reader.setGuard({});
     if (!ok) {
         cancelled = reader.wasCancelled();
         error = reader.errorString();
         discard();
         return false;
     }
-    const DatabaseSnapshot::Health health = DatabaseSnapshot::check(QDir(staging).filePath(QStringLiteral("data.db")));
+    const QString database = QDir(staging).filePath(QStringLiteral("data.db"));
+    const DatabaseSnapshot::Health health = DatabaseSnapshot::check(database);
     if (health.state != DatabaseSnapshot::Health::Sound) {
         error = tr("the unpacked practice database is damaged (%1)").arg(health.detail);
+        discard();
+        return false;
+    }
+    // Checked again on what was unpacked: the archive may have been replaced since it was inspected.
+    if (!PracticeSchema::matches(database)) {
+        error = PracticeArchiveReader::foreignDatabaseText();
         discard();
         return false;
     }

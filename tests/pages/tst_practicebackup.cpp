@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -157,9 +158,15 @@ private slots:
         QCOMPARE(window->selectedClientId, clients.at(1));
         QCOMPARE(FileStore::listIrisFiles(FileStore::irisFolderPath(home->dataRoot(), clients.at(1)), true).size(), 1);
         QCOMPARE(FileStore::listReportFiles(FileStore::reportFolderPath(home->dataRoot(), clients.at(1))).size(), 1);
-        QCOMPARE(tree(home->dataRoot(), {QStringLiteral("backup"), QStringLiteral("data.db"),
-                                         QStringLiteral("oculora-practice.json")}),
-                 backedUp);
+        // The knowledge base is the program's own, never the archive's copy.
+        QMap<QString, QByteArray> restored =
+            tree(home->dataRoot(), {QStringLiteral("backup"), QStringLiteral("data.db"), QStringLiteral("oculora-practice.json")});
+        QFile shipped(QStringLiteral(":/data/system.db"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QCOMPARE(restored.take(QStringLiteral("data/system.db")), QCryptographicHash::hash(shipped.readAll(), QCryptographicHash::Sha1).toHex());
+        QMap<QString, QByteArray> expected = backedUp;
+        expected.remove(QStringLiteral("data/system.db"));
+        QCOMPARE(restored, expected);
 
         // The practice as it was before the restore is kept beside it, never deleted.
         const QStringList documents = entries(home->documents());

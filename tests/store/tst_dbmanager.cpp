@@ -75,8 +75,11 @@ private slots:
             QCOMPARE(users[1].admin, 0);
             QCOMPARE(users[1].name, QStringLiteral("Default User"));
             QCOMPARE(users[1].login, QStringLiteral("default"));
-            QCOMPARE(users[0].password, users[1].password);
-            QCOMPARE(users[0].password.toHex(), QByteArray("35db4f6930c70224fa0adf51d97f868f"));
+            // Stored as salted hashes, one salt per account: the same first password, two values.
+            QVERIFY2(users[0].password.startsWith("$argon2id$"), users[0].password.constData());
+            QVERIFY2(users[1].password.startsWith("$argon2id$"), users[1].password.constData());
+            QVERIFY(users[0].password != users[1].password);
+            QVERIFY(!users[0].password.contains("482604"));
 
             userStruct user;
             QVERIFY(db->UserLogin(user, QStringLiteral("admin"), QStringLiteral("482604")));
@@ -302,6 +305,78 @@ private slots:
         QVERIFY(!db->UserLogin(user, QStringLiteral("admin"), QStringLiteral("482604")));
         QVERIFY(db->UserLogin(user, QStringLiteral("admin"), QStringLiteral("first-day")));
         QVERIFY(user.password.toHex() != QByteArray("35db4f6930c70224fa0adf51d97f868f"));
+    }
+
+    // A practice from before passwords were hashed: the accounts carry the AES seals.
+    void sealedPasswordsStillLogInAndAreReplacedByHashes()
+    {
+        open().reset();
+        const QByteArray seal = QByteArray::fromHex("35db4f6930c70224fa0adf51d97f868f"); // seal of "482604"
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+            db.setDatabaseName(dbPath);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE user SET password = :seal"));
+            q.bindValue(QStringLiteral(":seal"), seal);
+            QVERIFY(q.exec());
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        auto db = open();
+        QCOMPARE(db->sealPassword(QStringLiteral("482604")), seal);
+
+        userStruct user;
+        QVERIFY(!db->UserLogin(user, QStringLiteral("default"), QStringLiteral("482605")));
+        QCOMPARE(column(dbPath, QStringLiteral("SELECT password FROM user WHERE userid = 2")).value(0).toByteArray(), seal);
+
+        QVERIFY(db->UserLogin(user, QStringLiteral("default"), QStringLiteral("482604")));
+        QCOMPARE(user.userid, 2);
+        const QByteArray stored = column(dbPath, QStringLiteral("SELECT password FROM user WHERE userid = 2")).value(0).toByteArray();
+        QVERIFY2(stored.startsWith("$argon2id$"), stored.constData());
+        QCOMPARE(user.password, stored);
+        // The other account keeps its seal until it logs in itself.
+        QCOMPARE(column(dbPath, QStringLiteral("SELECT password FROM user WHERE userid = 1")).value(0).toByteArray(), seal);
+        QVERIFY(db->UserLogin(user, QStringLiteral("default"), QStringLiteral("482604")));
+        QVERIFY(!db->UserLogin(user, QStringLiteral("default"), QStringLiteral("482605")));
+        QVERIFY(db->UserLogin(user, QStringLiteral("admin"), QStringLiteral("482604")));
+        QCOMPARE(column(dbPath, QStringLiteral("SELECT count(*) FROM user WHERE password = X'35db4f6930c70224fa0adf51d97f868f'"))
+                     .value(0)
+                     .toInt(),
+                 0);
+    }
+
+    void samePasswordTwiceStoresTwoValues()
+    {
+        auto db = open();
+        QVERIFY(db->AddUser(QStringLiteral("Ann"), QStringLiteral("ann"), QStringLiteral("common1"), 0));
+        QVERIFY(db->AddUser(QStringLiteral("Bo"), QStringLiteral("bo"), QStringLiteral("common1"), 0));
+        const QVariantList stored = column(dbPath, QStringLiteral("SELECT password FROM user WHERE login IN ('ann', 'bo')"));
+        QCOMPARE(stored.size(), 2);
+        QVERIFY(stored[0].toByteArray() != stored[1].toByteArray());
+        userStruct user;
+        QVERIFY(db->UserLogin(user, QStringLiteral("ann"), QStringLiteral("common1")));
+        QVERIFY(db->UserLogin(user, QStringLiteral("bo"), QStringLiteral("common1")));
+        // Updating to the same password again gives a new value too.
+        QVERIFY(db->UpdateUser(QStringLiteral("Bo"), QStringLiteral("bo"), QStringLiteral("common1"), user.userid, 0));
+        QVERIFY(column(dbPath, QStringLiteral("SELECT password FROM user WHERE login = 'bo'")).value(0).toByteArray()
+                != stored[1].toByteArray());
+    }
+
+    void passwordsWithALoneSurrogateAreRefused()
+    {
+        auto db = open();
+        const QString broken = QStringLiteral("secret") + QChar(0xD800);
+        const QString other = QStringLiteral("secret") + QChar(0xDC00);
+        QVERIFY(!db->AddUser(QStringLiteral("Cy"), QStringLiteral("cy"), broken, 0));
+        QVERIFY(!db->IsUserExist(QStringLiteral("cy")));
+        QVERIFY(db->AddUser(QStringLiteral("Cy"), QStringLiteral("cy"), QStringLiteral("secret1"), 0));
+        userStruct user;
+        QVERIFY(db->UserLogin(user, QStringLiteral("cy"), QStringLiteral("secret1")));
+        QVERIFY(!db->UpdateUser(QStringLiteral("Cy"), QStringLiteral("cy"), broken, user.userid, 0));
+        QVERIFY(!db->UserLogin(user, QStringLiteral("cy"), broken));
+        QVERIFY(!db->UserLogin(user, QStringLiteral("cy"), other));
+        QVERIFY(db->UserLogin(user, QStringLiteral("cy"), QStringLiteral("secret1")));
     }
 
     void unopenedDatabaseFailsQuietly()

@@ -55,10 +55,14 @@ class TestPracticeArchive : public QObject
     }
     // What a restore must bring back: the practice without its snapshots and stray files. The
     // database is compared by content, since the archive holds a fresh copy of it.
+    // The knowledge base ships with the program and is never restored from an archive.
     static QMap<QString, QByteArray> practiceTree(const QString &folder)
     {
-        return tree(folder, {QStringLiteral("backup"), QStringLiteral("notes.txt"), QStringLiteral("[abc]"),
-                             QStringLiteral("data.db"), QString::fromLatin1(PracticeArchive::manifestName())});
+        QMap<QString, QByteArray> files =
+            tree(folder, {QStringLiteral("backup"), QStringLiteral("notes.txt"), QStringLiteral("[abc]"),
+                          QStringLiteral("data.db"), QString::fromLatin1(PracticeArchive::manifestName())});
+        files.remove(QStringLiteral("data/system.db"));
+        return files;
     }
     // The home folder holds nothing but the documents folder and what the test names.
     void expectOnlyInHome(const QStringList &names)
@@ -127,6 +131,9 @@ private slots:
         QDir().mkpath(out);
         QVERIFY2(reader.extractTo(out), qPrintable(reader.errorString()));
         QCOMPARE(practiceTree(out), before);
+        QVERIFY(QFile::exists(root + QStringLiteral("/data/system.db")));
+        QCOMPARE(entries(out + QStringLiteral("/data")), QStringList({QStringLiteral("female.png"), QStringLiteral("male.png")}));
+        QVERIFY(!QFile::exists(out + QLatin1Char('/') + QLatin1String(PracticeArchive::manifestName())));
         QCOMPARE(clientCount(out + QStringLiteral("/data.db")), 3);
         // Photographs keep their dates (a zip keeps whole seconds).
         const QString photo = QStringLiteral("/[000002]/iris/R20260301100002.jpg");
@@ -220,7 +227,7 @@ private slots:
                                           R"({"program": "Oculora Iridology Suit", "format": 99})", {}}}
             << "" << "newer version";
         QTest::newRow("someone else's database") << QList<ZipEntry>{{QStringLiteral("data.db"), ZipEntry::File, {}, {}}}
-                                                 << "foreign db" << "not a practice database";
+                                                 << "foreign db" << "not one this program wrote";
         QTest::newRow("damaged database") << QList<ZipEntry>{{QStringLiteral("data.db"), ZipEntry::File, sound.left(sound.size() / 2), {}}}
                                           << "" << "damaged";
         QTest::newRow("climbs out") << QList<ZipEntry>{database, {QStringLiteral("../evil.txt"), ZipEntry::File, "x", {}}}
