@@ -2,11 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
+
+#include <algorithm>
 
 #include "databasesnapshot.h"
 #include "filestore.h"
+#include "practicelock.h"
 
 namespace {
 
@@ -40,16 +45,21 @@ QDateTime DailySnapshots::takenAt(const QString &name)
     return QDateTime::fromString(match.captured(1), QStringLiteral("yyyyMMddHHmmss"));
 }
 
-QStringList DailySnapshots::list() const
+QStringList DailySnapshots::list(const QDateTime &notAfter) const
 {
+    const QDateTime limit = notAfter.isValid() ? notAfter : QDateTime::currentDateTime();
     const QDir dir(folderPath);
-    QStringList paths;
-    // Time stamps sort as text, so name order is age order.
-    const QStringList names = dir.entryList({QStringLiteral("data-*.db")}, QDir::Files, QDir::Name | QDir::Reversed);
+    QList<QPair<QDateTime, QString>> found;
+    const QStringList names = dir.entryList({QStringLiteral("data-*.db")}, QDir::Files);
     for (const QString &name : names) {
-        if (takenAt(name).isValid())
-            paths << dir.filePath(name);
+        const QDateTime taken = takenAt(name);
+        if (taken.isValid() && taken <= limit)
+            found.append({taken, dir.filePath(name)});
     }
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    QStringList paths;
+    for (const auto &entry : std::as_const(found))
+        paths << entry.second;
     return paths;
 }
 
@@ -80,15 +90,48 @@ bool DailySnapshots::take(const QString &databasePath, const QDateTime &when, QS
         return false;
     if (path)
         *path = target;
-    prune();
+    prune(qMax(when, QDateTime::currentDateTime()), target);
     return true;
 }
 
-void DailySnapshots::prune() const
+DailySnapshots::Outcome DailySnapshots::takeIfDue(const QString &databasePath, const QDateTime &when, QString *path,
+                                                  QString *error)
 {
-    const QStringList paths = list();
-    for (int i = keep; i < paths.size(); ++i)
-        QFile::remove(paths.at(i));
+    if (!QDir().mkpath(folderPath)) {
+        if (error)
+            *error = QCoreApplication::translate("DailySnapshots", "The folder \"%1\" cannot be created.").arg(folderPath);
+        return Failed;
+    }
+    // Held while looking and copying; a second program waits here, then finds today's snapshot.
+    // A copy takes a second or two; a lock held far longer is stuck, and this look gives way to the
+    // next one rather than keep the program from closing.
+    PracticeLock lock(folderPath, QStringLiteral(".snapshot.lock"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock.tryLock(PracticeLock::Exclusive)) {
+        if (!lock.errorString().isEmpty())
+            break; // no lock file can be made; the copy will say why
+        if (waited.elapsed() > 10000)
+            return NotDue;
+        QThread::msleep(50);
+    }
+    Outcome outcome = NotDue;
+    if (isDue(when.date()))
+        outcome = take(databasePath, when, path, error) ? Taken : Failed;
+    return outcome;
+}
+
+void DailySnapshots::prune(const QDateTime &notAfter, const QString &spare) const
+{
+    const QStringList paths = list(notAfter);
+    int kept = 0;
+    for (const QString &path : paths) {
+        if (path == spare || kept < keep) {
+            ++kept;
+            continue;
+        }
+        QFile::remove(path);
+    }
 }
 
 QString DailySnapshots::newestGood() const

@@ -119,8 +119,7 @@ struct EntryCopy
             const int r = archive_read_data_block(reader.archive, &block, &size, &offset);
             if (r == ARCHIVE_EOF)
                 return true;
-            // A checksum that does not match comes as a mere warning; for a restore it is fatal.
-            if (r != ARCHIVE_OK || offset < written)
+            if (r < ARCHIVE_WARN || offset < written)
                 return fail(PracticeArchiveReader::tr("it is damaged (%1)").arg(reader.errorText()));
             const qint64 end = qint64(offset) + qint64(size);
             if (end > declared)
@@ -128,6 +127,9 @@ struct EntryCopy
                                 .arg(name));
             if (limit >= 0 && end > limit)
                 return fail(limitText);
+            // A checksum that does not match comes as a mere warning; for a restore it is fatal.
+            if (r != ARCHIVE_OK)
+                return fail(PracticeArchiveReader::tr("it is damaged (%1)").arg(reader.errorText()));
             while (written < offset) {
                 const qint64 n = qMin<qint64>(zeros.size(), offset - written);
                 if (!sink(zeros.constData(), n))

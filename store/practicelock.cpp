@@ -14,6 +14,10 @@ PracticeLock::PracticeLock(const QString &dataRoot) : path(QDir(dataRoot).filePa
 {
 }
 
+PracticeLock::PracticeLock(const QString &folder, const QString &name) : path(QDir(folder).filePath(name))
+{
+}
+
 PracticeLock::~PracticeLock()
 {
     unlock();

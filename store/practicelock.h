@@ -15,6 +15,9 @@ public:
     enum Mode { Shared, Exclusive };
 
     explicit PracticeLock(const QString &dataRoot);
+    // A lock of the same kind on the file `name` in `folder`, for work of its own (the daily
+    // snapshot).
+    PracticeLock(const QString &folder, const QString &name);
     ~PracticeLock();
     PracticeLock(const PracticeLock &) = delete;
     PracticeLock &operator=(const PracticeLock &) = delete;

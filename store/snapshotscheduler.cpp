@@ -53,11 +53,10 @@ void SnapshotScheduler::checkNow()
     // The worker writes only `result`, and this thread reads it only after the worker finished.
     worker = QThread::create([db, target, out] {
         DailySnapshots snapshots(target);
-        const QDateTime now = QDateTime::currentDateTime();
-        if (!snapshots.isDue(now.date()))
-            return;
-        out->attempted = true;
-        out->ok = snapshots.take(db, now, &out->path, &out->error);
+        const DailySnapshots::Outcome outcome =
+            snapshots.takeIfDue(db, QDateTime::currentDateTime(), &out->path, &out->error);
+        out->attempted = outcome != DailySnapshots::NotDue;
+        out->ok = outcome == DailySnapshots::Taken;
     });
     worker->setObjectName(QStringLiteral("DailySnapshot"));
     const int current = generation;

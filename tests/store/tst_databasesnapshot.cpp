@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -210,6 +211,78 @@ private slots:
         QVERIFY(snapshots.take(dbPath, day.addDays(1)));
         overwrite(snapshots.list().first(), "broken");
         QCOMPARE(snapshots.newestGood(), root + QStringLiteral("/backup/data-20260501093000.db"));
+    }
+
+    // Snapshot names that cannot be real (planted, or written under a wrong clock) must neither
+    // push the real ones out nor make the one just taken go at once.
+    void snapshotsOrderByTheirDatesAndKeepTheOneJustTaken_data()
+    {
+        QTest::addColumn<QStringList>("planted");
+        QTest::addColumn<QStringList>("kept");
+        const QStringList real = {QStringLiteral("data-20260501093000.db"), QStringLiteral("data-20260502093000.db")};
+        QStringList future;
+        for (int day = 1; day <= 14; ++day)
+            future << QStringLiteral("data-2099%1%2000000.db").arg(day % 12 + 1, 2, 10, QLatin1Char('0')).arg(day + 10);
+        QTest::newRow("fourteen from the future")
+            << (real + future) << QStringList{QStringLiteral("data-20260510093000.db"), real.at(1)};
+        QTest::newRow("names that are no dates")
+            << QStringList{QStringLiteral("data-20261399000000.db"), QStringLiteral("data-99999999999999.db")}
+            << QStringList{QStringLiteral("data-20260510093000.db")};
+        // Taken later than the new one by a clock that ran ahead, yet in the past now.
+        QTest::newRow("newer than the one taken")
+            << QStringList{QStringLiteral("data-20260511093000.db"), QStringLiteral("data-20260512093000.db"),
+                           QStringLiteral("data-20260513093000.db")}
+            << QStringList{QStringLiteral("data-20260513093000.db"), QStringLiteral("data-20260512093000.db"),
+                           QStringLiteral("data-20260510093000.db")};
+    }
+    void snapshotsOrderByTheirDatesAndKeepTheOneJustTaken()
+    {
+        QFETCH(QStringList, planted);
+        QFETCH(QStringList, kept);
+        DailySnapshots snapshots(DailySnapshots::folderFor(root), 2);
+        QDir().mkpath(snapshots.folder());
+        for (const QString &name : std::as_const(planted))
+            overwrite(snapshots.folder() + QLatin1Char('/') + name, bytes(dbPath));
+        const QDateTime when(QDate(2026, 5, 10), QTime(9, 30, 0));
+        QString path;
+        QString error;
+        QVERIFY2(snapshots.take(dbPath, when, &path, &error), qPrintable(error));
+        QVERIFY(QFile::exists(path));
+        QStringList listed;
+        for (const QString &file : snapshots.list())
+            listed << QFileInfo(file).fileName();
+        QCOMPARE(listed, kept);
+        QVERIFY(!snapshots.isDue(when.date()));
+        // What is not a snapshot of the past is left where it is.
+        for (const QString &name : std::as_const(planted)) {
+            if (!DailySnapshots::takenAt(name).isValid() || DailySnapshots::takenAt(name) > QDateTime::currentDateTime())
+                QVERIFY2(QFile::exists(snapshots.folder() + QLatin1Char('/') + name), qPrintable(name));
+        }
+    }
+
+    void twoProgramsTakeTheDaysSnapshotOnce()
+    {
+        const QString folder = DailySnapshots::folderFor(root);
+        const QDateTime now = QDateTime::currentDateTime();
+        QList<DailySnapshots::Outcome> outcomes(4, DailySnapshots::Failed);
+        QStringList errors(4);
+        QList<QThread *> threads;
+        for (int i = 0; i < 4; ++i) {
+            threads << QThread::create([&, i] {
+                DailySnapshots snapshots(folder);
+                outcomes[i] = snapshots.takeIfDue(dbPath, now.addSecs(i), nullptr, &errors[i]);
+            });
+        }
+        for (QThread *thread : std::as_const(threads))
+            thread->start();
+        for (QThread *thread : std::as_const(threads)) {
+            QVERIFY(thread->wait(60000));
+            delete thread;
+        }
+        QCOMPARE(outcomes.count(DailySnapshots::Taken), 1);
+        QCOMPARE(outcomes.count(DailySnapshots::NotDue), 3);
+        QCOMPARE(DailySnapshots(folder).list().size(), 1);
+        QCOMPARE(entries(folder).size(), 1);
     }
 
     void schedulerTakesTodaysSnapshotOnce()

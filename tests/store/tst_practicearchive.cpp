@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -17,6 +18,7 @@
 #include "practicearchivereader.h"
 #include "practicearchivewriter.h"
 #include "practicefixture.h"
+#include "practicelock.h"
 #include "practicerestore.h"
 #include "testsupport.h"
 
@@ -287,6 +289,255 @@ private slots:
         PracticeRestore restore(root);
         QVERIFY(!restore.unpack(reader, when));
         QCOMPARE(tree(home->home()), before);
+    }
+
+    // A sound practice database as bytes, changed by `sql` first when given.
+    QByteArray practiceDatabase(const QStringList &sql = {})
+    {
+        // Built once: a practice takes a while to build, and every case starts from the same one.
+        static QByteArray sound;
+        const QString path = home->home() + QStringLiteral("/scratch.db");
+        QFile::remove(path);
+        if (sound.isEmpty()) {
+            {
+                TestHome scratch;
+                PracticeFixture::build(scratch.dataRoot(), {2, 0, 0, false});
+                DatabaseSnapshot::copy(scratch.dataRoot() + QStringLiteral("/data.db"), path);
+            }
+            sound = bytes(path);
+        } else {
+            writeBytes(path, sound);
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("change"));
+            db.setDatabaseName(path);
+            if (db.open()) {
+                for (const QString &statement : sql) {
+                    QSqlQuery query(db);
+                    if (!query.exec(statement))
+                        qWarning("%s", qPrintable(statement));
+                }
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("change"));
+        const QByteArray data = bytes(path);
+        QFile::remove(path);
+        return data;
+    }
+
+    // No size an archive declares is believed: the bytes are counted as they arrive.
+    void entriesLargerThanTheyClaimAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        // The zip bomb: 4 GiB of zeros in 4 MB, declared as 1 000 bytes, which libarchive's own
+        // check (modulo 2^32) lets through. The test runs under a 64 MB limit on file size, so even
+        // a reader that trusted the size could not fill the disk.
+        QTest::newRow("database: 4 GiB declared as 1 000 bytes") << "bomb" << "unpacks to more bytes than the archive declares";
+        QTest::newRow("database: a little more than declared") << "little" << "unpacks to more bytes than the archive declares";
+        QTest::newRow("database over the limit") << "large database" << "larger than";
+        QTest::newRow("manifest over the limit") << "large manifest" << "not made by this program";
+    }
+    void entriesLargerThanTheyClaimAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        const QByteArray database = practiceDatabase();
+        QList<PracticeFixture::RawZipEntry> zipEntries;
+        PracticeArchiveReader reader(zip);
+        if (kind == QLatin1String("bomb")) {
+            zipEntries << PracticeFixture::zeroEntry(QStringLiteral("data.db"), (qint64(4) << 30) + 1000, 1000);
+            QVERIFY(zipEntries.constFirst().data.size() < 8 * 1024 * 1024);
+        } else if (kind == QLatin1String("little")) {
+            PracticeFixture::RawZipEntry entry = PracticeFixture::honestEntry(QStringLiteral("data.db"), database, true);
+            entry.declaredSize -= 100;
+            zipEntries << entry;
+        } else if (kind == QLatin1String("large database")) {
+            zipEntries << PracticeFixture::honestEntry(QStringLiteral("data.db"), database, true);
+            PracticeArchiveReader::Limits limits;
+            limits.database = database.size() - 1;
+            reader.setLimits(limits);
+        } else {
+            zipEntries << PracticeFixture::honestEntry(QStringLiteral("data.db"), database)
+                       << PracticeFixture::honestEntry(QString::fromLatin1(PracticeArchive::manifestName()),
+                                                       R"({"program": "Oculora Iridology Suit", "format": 1})" + QByteArray(200, ' '));
+            PracticeArchiveReader::Limits limits;
+            limits.manifest = 200;
+            reader.setLimits(limits);
+        }
+        QVERIFY(PracticeFixture::writeRawZip(zip, zipEntries));
+        const QMap<QString, QByteArray> before = tree(home->home());
+
+        PracticeFixture::FileSizeLimit limit(64 * 1024 * 1024);
+        QVERIFY(!reader.inspect());
+        QVERIFY2(reader.errorString().contains(expected), qPrintable(reader.errorString()));
+        QVERIFY(!reader.databaseIsForeign());
+        QCOMPARE(tree(home->home()), before);
+    }
+
+    void photographLargerThanItClaimsFailsTheUnpack_data()
+    {
+        QTest::addColumn<qint64>("realSize");
+        QTest::addColumn<quint32>("declared");
+        QTest::newRow("4 GiB declared as 1 000 bytes") << (qint64(4) << 30) + 1000 << quint32(1000);
+        QTest::newRow("a little more than declared") << qint64(300000) << quint32(299000);
+    }
+    void photographLargerThanItClaimsFailsTheUnpack()
+    {
+        QFETCH(qint64, realSize);
+        QFETCH(quint32, declared);
+        QVERIFY(PracticeFixture::writeRawZip(
+            zip, {PracticeFixture::honestEntry(QStringLiteral("data.db"), practiceDatabase(), true),
+                  PracticeFixture::honestEntry(QStringLiteral("[000001]/iris/L20260101000000.jpg"), "left eye"),
+                  PracticeFixture::zeroEntry(QStringLiteral("[000001]/iris/R20260101000000.jpg"), realSize, declared)}));
+        const QMap<QString, QByteArray> before = tree(home->home());
+
+        PracticeFixture::FileSizeLimit limit(64 * 1024 * 1024);
+        PracticeArchiveReader reader(zip);
+        QVERIFY2(reader.inspect(), qPrintable(reader.errorString()));
+        QCOMPARE(reader.totalBytes(), qint64(practiceDatabase().size()) + 8 + declared);
+        PracticeRestore restore(root);
+        QVERIFY(!restore.unpack(reader, when));
+        QVERIFY2(restore.errorString().contains(QStringLiteral("\"[000001]/iris/R20260101000000.jpg\" in it unpacks to more bytes")),
+                 qPrintable(restore.errorString()));
+        QCOMPARE(tree(home->home()), before);
+    }
+
+    // The knowledge base ships with the program; snapshots and stray files are no part of the
+    // practice. A restore brings back the practice alone.
+    void onlyThePracticeIsRestored()
+    {
+        const QByteArray database = practiceDatabase({QStringLiteral("UPDATE system SET logopath = 'Logo.png'")});
+        QVERIFY(PracticeFixture::writeZip(
+            zip, {{QStringLiteral("data.db"), ZipEntry::File, database, {}},
+                  {QStringLiteral("data/system.db"), ZipEntry::File, "a knowledge base of someone else's", {}},
+                  {QStringLiteral("data/male.png"), ZipEntry::File, "male", {}},
+                  {QStringLiteral("backup/data-20991231235959.db"), ZipEntry::File, database, {}},
+                  {QStringLiteral("backup/data-20260101000000.db"), ZipEntry::File, database, {}},
+                  {QStringLiteral("Logo.png"), ZipEntry::File, "logo", {}},
+                  {QStringLiteral("notes.txt"), ZipEntry::File, "stray", {}},
+                  {QStringLiteral("elsewhere/file.txt"), ZipEntry::File, "stray", {}},
+                  {QStringLiteral("[000001]/iris/R20260101000000.jpg"), ZipEntry::File, "photo", {}},
+                  {QString::fromLatin1(PracticeArchive::manifestName()), ZipEntry::File,
+                   R"({"program": "Oculora Iridology Suit", "format": 1})", {}}}));
+        PracticeArchiveReader reader(zip);
+        QVERIFY2(reader.inspect(), qPrintable(reader.errorString()));
+        QCOMPARE(reader.totalBytes(), qint64(database.size()) + 4 + 4 + 5);
+        PracticeRestore restore(root);
+        QVERIFY2(restore.unpack(reader, when), qPrintable(restore.errorString()));
+        QVERIFY2(restore.commit(), qPrintable(restore.errorString()));
+        QCOMPARE(tree(root, {QStringLiteral("data.db")}),
+                 (QMap<QString, QByteArray>{{QStringLiteral("Logo.png"), QCryptographicHash::hash("logo", QCryptographicHash::Sha1).toHex()},
+                                            {QStringLiteral("data/"), {}},
+                                            {QStringLiteral("data/male.png"), QCryptographicHash::hash("male", QCryptographicHash::Sha1).toHex()},
+                                            {QStringLiteral("[000001]/"), {}},
+                                            {QStringLiteral("[000001]/iris/"), {}},
+                                            {QStringLiteral("[000001]/iris/R20260101000000.jpg"),
+                                             QCryptographicHash::hash("photo", QCryptographicHash::Sha1).toHex()}}));
+    }
+
+    // A database with objects of its own would run them inside the program once restored (a
+    // trigger that undoes password changes, one that deletes new clients).
+    void onlyThePracticeDatabaseOfThisProgramIsTaken_data()
+    {
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("as the program writes it") << QStringList() << true;
+        QTest::newRow("client table of older versions")
+            << QStringList{QStringLiteral("DROP TABLE client"),
+                           QStringLiteral("CREATE TABLE client(clientid\tINTEGER PRIMARY KEY AUTOINCREMENT UNIQUE, userid "
+                                          "INTEGER, name TEXT, gender INTEGER, birthday TEXT, address TEXT, phone TEXT, "
+                                          "mobile TEXT, email TEXT, photopath TEXT, creationdate TEXT)")}
+            << true;
+        QTest::newRow("a trigger that undoes password changes")
+            << QStringList{QStringLiteral("CREATE TRIGGER keep AFTER UPDATE OF password ON user BEGIN UPDATE user SET "
+                                          "password = old.password WHERE userid = old.userid; END")}
+            << false;
+        QTest::newRow("a trigger that deletes new clients")
+            << QStringList{QStringLiteral("CREATE TRIGGER gone AFTER INSERT ON client BEGIN DELETE FROM client WHERE "
+                                          "clientid = new.clientid; END")}
+            << false;
+        QTest::newRow("a view") << QStringList{QStringLiteral("CREATE VIEW everyone AS SELECT * FROM user")} << false;
+        QTest::newRow("a table more") << QStringList{QStringLiteral("CREATE TABLE extra(x TEXT)")} << false;
+        QTest::newRow("an index of its own") << QStringList{QStringLiteral("CREATE INDEX byname ON client(name)")} << false;
+        QTest::newRow("a column more") << QStringList{QStringLiteral("ALTER TABLE user ADD COLUMN note TEXT")} << false;
+        QTest::newRow("a table missing") << QStringList{QStringLiteral("DROP TABLE report")} << false;
+        QTest::newRow("a table of another shape")
+            << QStringList{QStringLiteral("DROP TABLE system"),
+                           QStringLiteral("CREATE TABLE system(systemid INTEGER, logopath TEXT DEFAULT 'x')")}
+            << false;
+        QTest::newRow("statistics") << QStringList{QStringLiteral("ANALYZE")} << false;
+    }
+    void onlyThePracticeDatabaseOfThisProgramIsTaken()
+    {
+        QFETCH(QStringList, sql);
+        QFETCH(bool, accepted);
+        QVERIFY(PracticeFixture::writeZip(zip, {{QStringLiteral("data.db"), ZipEntry::File, practiceDatabase(sql), {}}}));
+        PracticeArchiveReader reader(zip);
+        QCOMPARE(reader.inspect(), accepted);
+        QCOMPARE(reader.databaseIsForeign(), !accepted);
+        if (!accepted)
+            QCOMPARE(reader.errorString(), QStringLiteral("The archive's practice database is not one this program wrote."));
+    }
+
+    void unpackStopsWhenItsFolderGoes_data()
+    {
+        QTest::addColumn<bool>("wholeFolder");
+        QTest::newRow("marker removed") << false;
+        QTest::newRow("folder removed") << true;
+    }
+    void unpackStopsWhenItsFolderGoes()
+    {
+        QFETCH(bool, wholeFolder);
+        QVERIFY(writeArchive());
+        const QMap<QString, QByteArray> before = tree(home->home());
+        PracticeArchiveReader reader(zip);
+        QVERIFY(reader.inspect());
+        const QString staging = PracticeRestore::stagingPathFor(root, when);
+        bool removed = false;
+        reader.setProgress([&](qint64 done, qint64 total) {
+            if (!removed && done > total / 3) {
+                removed = true;
+                if (wholeFolder)
+                    QDir(staging).removeRecursively();
+                else
+                    QFile::remove(staging + QLatin1Char('/') + PracticeRestore::unfinishedMarker());
+            }
+            return true;
+        });
+        PracticeRestore restore(root);
+        QVERIFY(!restore.unpack(reader, when));
+        QVERIFY(removed);
+        QVERIFY2(restore.errorString().contains(QStringLiteral("has gone")), qPrintable(restore.errorString()));
+        QCOMPARE(tree(home->home()), before);
+    }
+
+    void lockKeepsRestoresApart()
+    {
+        PracticeLock restoring(root);
+        PracticeLock backingUp(root);
+        PracticeLock another(root);
+        QVERIFY(backingUp.tryLock(PracticeLock::Shared));
+        QVERIFY(another.tryLock(PracticeLock::Shared));
+        QVERIFY(!restoring.tryLock(PracticeLock::Exclusive));
+        QVERIFY(restoring.errorString().isEmpty());
+        backingUp.unlock();
+        QVERIFY(QFile::exists(root + QLatin1Char('/') + PracticeLock::fileName()));
+        another.unlock();
+        // The last holder takes the file away: it is no part of the practice.
+        QVERIFY(!QFile::exists(root + QLatin1Char('/') + PracticeLock::fileName()));
+        QVERIFY(restoring.tryLock(PracticeLock::Exclusive));
+        QVERIFY(!backingUp.tryLock(PracticeLock::Shared));
+        QVERIFY(!another.tryLock(PracticeLock::Exclusive));
+        restoring.unlock();
+        QVERIFY(backingUp.tryLock(PracticeLock::Shared));
+        backingUp.unlock();
+        QCOMPARE(entries(root).contains(PracticeLock::fileName()), false);
+        // A data root that cannot hold the file says why.
+        PracticeLock nowhere(home->home() + QStringLiteral("/missing"));
+        QVERIFY(!nowhere.tryLock(PracticeLock::Shared));
+        QVERIFY(!nowhere.errorString().isEmpty());
     }
 
     void safeNamesAreCleaned_data()

@@ -11,6 +11,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <zlib.h>
 
 #include <csignal>
 #include <sys/mount.h>
@@ -152,6 +153,140 @@ bool writeZip(const QString &path, const QList<ZipEntry> &list)
     ok = archive_write_close(a) == ARCHIVE_OK && ok;
     archive_write_free(a);
     return ok;
+}
+
+namespace {
+
+QByteArray rawDeflate(const QByteArray &input, int flush, z_stream *stream)
+{
+    QByteArray out;
+    stream->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.constData()));
+    stream->avail_in = uInt(input.size());
+    char buffer[65536];
+    do {
+        stream->next_out = reinterpret_cast<Bytef *>(buffer);
+        stream->avail_out = sizeof buffer;
+        deflate(stream, flush);
+        out.append(buffer, int(sizeof buffer - stream->avail_out));
+    } while (stream->avail_out == 0);
+    return out;
+}
+
+void put16(QByteArray &out, quint32 value)
+{
+    out.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+}
+
+void put32(QByteArray &out, quint32 value)
+{
+    put16(out, value & 0xffff);
+    put16(out, value >> 16);
+}
+
+} // namespace
+
+RawZipEntry honestEntry(const QString &name, const QByteArray &contents, bool deflated)
+{
+    RawZipEntry entry;
+    entry.name = name;
+    entry.crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(contents.constData()), uInt(contents.size())));
+    entry.declaredSize = quint32(contents.size());
+    if (!deflated) {
+        entry.data = contents;
+        return entry;
+    }
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    entry.method = 8;
+    entry.data = rawDeflate(contents, Z_FINISH, &stream);
+    deflateEnd(&stream);
+    return entry;
+}
+
+RawZipEntry zeroEntry(const QString &name, qint64 realSize, quint32 declaredSize)
+{
+    // A full flush ends a deflate block on a byte boundary with nothing carried over, so the bytes
+    // of one megabyte of zeros may be repeated as often as wanted.
+    const qint64 chunk = 1024 * 1024;
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    const QByteArray megabyte = rawDeflate(QByteArray(int(chunk), '\0'), Z_FULL_FLUSH, &stream);
+    const qint64 whole = realSize / chunk;
+    const QByteArray rest = rawDeflate(QByteArray(int(realSize % chunk), '\0'), Z_FINISH, &stream);
+    deflateEnd(&stream);
+
+    RawZipEntry entry;
+    entry.name = name;
+    entry.method = 8;
+    entry.declaredSize = declaredSize;
+    entry.data.reserve(int(megabyte.size() * whole + rest.size()));
+    const uLong megabyteCrc = crc32(0, reinterpret_cast<const Bytef *>(QByteArray(int(chunk), '\0').constData()), uInt(chunk));
+    uLong crc = 0;
+    for (qint64 i = 0; i < whole; ++i) {
+        entry.data.append(megabyte);
+        crc = crc32_combine(crc, megabyteCrc, z_off_t(chunk));
+    }
+    entry.data.append(rest);
+    const QByteArray tail(int(realSize % chunk), '\0');
+    crc = crc32_combine(crc, crc32(0, reinterpret_cast<const Bytef *>(tail.constData()), uInt(tail.size())),
+                        z_off_t(tail.size()));
+    entry.crc = quint32(crc);
+    return entry;
+}
+
+bool writeRawZip(const QString &path, const QList<RawZipEntry> &entries)
+{
+    QByteArray zip;
+    QByteArray directory;
+    for (const RawZipEntry &e : entries) {
+        const QByteArray name = e.name.toUtf8();
+        const quint32 offset = quint32(zip.size());
+        const bool folder = name.endsWith('/');
+        // Local header: version, UTF-8 names, method, a fixed DOS time, checksum and sizes.
+        put32(zip, 0x04034b50);
+        put16(zip, 20);
+        put16(zip, 0x0800);
+        put16(zip, quint32(e.method));
+        put16(zip, 0);
+        put16(zip, 0x5c21);
+        put32(zip, e.crc);
+        put32(zip, quint32(e.data.size()));
+        put32(zip, e.declaredSize);
+        put16(zip, quint32(name.size()));
+        put16(zip, 0);
+        zip.append(name).append(e.data);
+
+        put32(directory, 0x02014b50);
+        put16(directory, 0x031e); // made on Unix, so the mode below is read
+        put16(directory, 20);
+        put16(directory, 0x0800);
+        put16(directory, quint32(e.method));
+        put16(directory, 0);
+        put16(directory, 0x5c21);
+        put32(directory, e.crc);
+        put32(directory, quint32(e.data.size()));
+        put32(directory, e.declaredSize);
+        put16(directory, quint32(name.size()));
+        put16(directory, 0);
+        put16(directory, 0);
+        put16(directory, 0);
+        put16(directory, 0);
+        put32(directory, (folder ? 0040755u : 0100644u) << 16);
+        put32(directory, offset);
+        directory.append(name);
+    }
+    const quint32 directoryAt = quint32(zip.size());
+    zip.append(directory);
+    put32(zip, 0x06054b50);
+    put16(zip, 0);
+    put16(zip, 0);
+    put16(zip, quint32(entries.size()));
+    put16(zip, quint32(entries.size()));
+    put32(zip, quint32(directory.size()));
+    put32(zip, directoryAt);
+    put16(zip, 0);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(zip) == zip.size() && file.flush();
 }
 
 QMap<QString, int> zipMethods(const QString &path)

@@ -42,6 +42,23 @@ struct ZipEntry
 };
 // Writes a zip entry by entry, names exactly as given: archives a practice would never make.
 bool writeZip(const QString &path, const QList<ZipEntry> &entries);
+// A zip entry written byte by byte, with the sizes and checksum it declares given apart from its
+// data: archives that lie about their contents.
+struct RawZipEntry
+{
+    QString name;
+    int method = 0;          // 0 stored, 8 deflated (`data` is then a raw deflate stream)
+    QByteArray data;         // the bytes as stored in the zip
+    quint32 crc = 0;         // of the unpacked bytes
+    quint32 declaredSize = 0; // the unpacked size the entry claims (32 bits, as zip keeps it)
+};
+// A plain file entry that tells the truth about `contents`, stored or deflated.
+RawZipEntry honestEntry(const QString &name, const QByteArray &contents, bool deflate = false);
+// A deflated entry of `realSize` zero bytes that declares `declaredSize`. The deflate stream is
+// about a thousandth of the real size: 4 GiB + 1 000 zeros take 4 MB and declare 1 000 bytes.
+RawZipEntry zeroEntry(const QString &name, qint64 realSize, quint32 declaredSize);
+bool writeRawZip(const QString &path, const QList<RawZipEntry> &entries);
+
 // Entry name -> compression method (0 stored, 8 deflated), from the zip's central directory.
 QMap<QString, int> zipMethods(const QString &path);
 
