@@ -11,6 +11,7 @@
 #include "dbmanager.h"
 #include "mainwindow.h"
 #include "practicefixture.h"
+#include "practicerestore.h"
 #include "testsupport.h"
 
 using PracticeFixture::entries;
@@ -146,6 +147,100 @@ private slots:
         QCOMPARE(bytes(dbPath()), damaged);
         QCOMPARE(entries(backupFolder()), before);
         QVERIFY(!QFile::exists(dbPath() + QStringLiteral("-journal")));
+    }
+
+    // The database gone while the clients' folders are still there is a damaged practice, not a
+    // first start: a new empty database would hand the first new client an old client's folder.
+    void lostDatabaseBesideClientFoldersIsReported_data()
+    {
+        QTest::addColumn<bool>("zeroBytes");
+        QTest::newRow("missing") << false;
+        QTest::newRow("zero bytes") << true;
+    }
+    void lostDatabaseBesideClientFoldersIsReported()
+    {
+        QFETCH(bool, zeroBytes);
+        PracticeFixture::build(home->dataRoot(), {2, 1, 1000, false});
+        window.reset();
+        QVERIFY(DailySnapshots(backupFolder()).take(dbPath(), QDateTime(QDate(2026, 1, 1), QTime(8, 0))));
+        if (zeroBytes)
+            overwrite(dbPath(), QByteArray());
+        else
+            QVERIFY(QFile::remove(dbPath()));
+        const QMap<QString, QByteArray> before = PracticeFixture::tree(home->home());
+
+        answerer->clear();
+        window = std::make_unique<MainWindow>();
+        QCOMPARE(answerer->shown.size(), 1);
+        QCOMPARE(answerer->last().title, QStringLiteral("Practice Database Damaged"));
+        QCOMPARE(answerer->last().icon, QMessageBox::Warning);
+        const QString text = answerer->last().text;
+        QVERIFY2(text.startsWith(QStringLiteral("The practice database \"%1\" is missing or empty").arg(dbPath())), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("The newest good snapshot is \"%1/data-20260101080000.db\", taken 2026-01-01 08:00.")
+                                   .arg(backupFolder())),
+                 qPrintable(text));
+        QVERIFY(!window->dbManager->isUserDbOpen());
+        QVERIFY(!logIn(*window, QStringLiteral("admin")));
+        window->show();
+        QCoreApplication::processEvents();
+        window.reset();
+        QCOMPARE(PracticeFixture::tree(home->home()), before);
+    }
+
+    // A restore cut short between its two renames (file systems that cannot swap two names in one
+    // step): the data root is gone, the restored practice and the previous one lie beside it.
+    void restoreCutShortIsCompletedOrReported_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both halves complete") << "both" << "completed";
+        QTest::newRow("only the previous practice") << "before" << "reported";
+        QTest::newRow("restored practice unfinished") << "unfinished" << "reported";
+        QTest::newRow("root made again, empty") << "both, empty root" << "completed";
+        QTest::newRow("root with a new practice folder only") << "both, data folder" << "reported";
+    }
+    void restoreCutShortIsCompletedOrReported()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, expected);
+        window.reset();
+        const QString root = home->dataRoot();
+        const QString restoring = root + QStringLiteral("-restoring-20260702080000");
+        const QString before = root + QStringLiteral("-before-restore-20260702080000");
+        QDir(root).removeRecursively();
+        PracticeFixture::build(before, {1, 0, 0, false});
+        if (left != QLatin1String("before"))
+            PracticeFixture::build(restoring, {3, 0, 0, false});
+        if (left == QLatin1String("unfinished"))
+            overwrite(restoring + QLatin1Char('/') + PracticeRestore::unfinishedMarker(), QByteArray());
+        if (left.contains(QLatin1String("empty root")))
+            QVERIFY(QDir().mkpath(root));
+        if (left.contains(QLatin1String("data folder")))
+            QVERIFY(QDir().mkpath(root + QStringLiteral("/data")));
+        const QMap<QString, QByteArray> beforeStart = PracticeFixture::tree(home->documents());
+
+        answerer->clear();
+        window = std::make_unique<MainWindow>();
+        QCOMPARE(answerer->shown.size(), 1);
+        if (expected == QLatin1String("completed")) {
+            QCOMPARE(answerer->last().title, QStringLiteral("Restore Practice"));
+            QCOMPARE(answerer->last().icon, QMessageBox::Information);
+            QVERIFY(!QFileInfo::exists(restoring));
+            QVERIFY(QFileInfo::exists(before + QStringLiteral("/data.db")));
+            QVERIFY(window->dbManager->isUserDbOpen());
+            QVERIFY(logIn(*window, QStringLiteral("default")));
+            QCOMPARE(window->clientList.size(), 3);
+            return;
+        }
+        QCOMPARE(answerer->last().title, QStringLiteral("Restore Interrupted"));
+        QCOMPARE(answerer->last().icon, QMessageBox::Warning);
+        const QString text = answerer->last().text;
+        QVERIFY2(text.startsWith(QStringLiteral("There is no practice database in \"%1\"").arg(root)), qPrintable(text));
+        QVERIFY2(text.contains(before), qPrintable(text));
+        QVERIFY(!window->dbManager->isUserDbOpen());
+        QVERIFY(!logIn(*window, QStringLiteral("admin")));
+        window.reset();
+        QCOMPARE(PracticeFixture::tree(home->documents()), beforeStart);
     }
 };
 

@@ -8,11 +8,17 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include "clientdialog.h"
 #include "dbmanager.h"
 #include "filestore.h"
+#include "practicearchivereader.h"
+#include "practicearchivewriter.h"
+#include "practicelock.h"
+#include "practicerestore.h"
 #include "mainwindow.h"
 #include "practicefixture.h"
 #include "testsupport.h"
@@ -232,6 +238,128 @@ private slots:
         QCOMPARE(tree(home->home()), before);
         QVERIFY(window->loggedIn);
         QCOMPARE(window->currentMode, 1);
+    }
+
+    void foreignDatabaseIsRefusedWithItsOwnSentence()
+    {
+        practice();
+        // A practice database with a trigger that would undo every password change.
+        const QString other = home->home() + QStringLiteral("/other");
+        PracticeFixture::build(other, {1, 0, 0, false});
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("plant"));
+            db.setDatabaseName(other + QStringLiteral("/data.db"));
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TRIGGER keep AFTER UPDATE ON user BEGIN UPDATE user SET "
+                                                      "password = old.password WHERE userid = old.userid; END")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("plant"));
+        PracticeArchiveWriter writer(other);
+        QVERIFY2(writer.write(zipPath()), qPrintable(writer.errorString()));
+
+        asAdministrator();
+        const QMap<QString, QByteArray> before = tree(home->dataRoot());
+        answerer->clear();
+        answerer->answerFile(zipPath());
+        pageButton("RestorePractice")->click();
+        QCOMPARE(answerer->shown.size(), 2);
+        checkMessage(QStringLiteral("Restore Practice"),
+                     QStringLiteral("The archive's practice database is not one this program wrote."), QMessageBox::Warning);
+        QCOMPARE(tree(home->dataRoot()), before);
+        QVERIFY(window->loggedIn);
+    }
+
+    // While one window restores, a second restore or a backup from another window is refused.
+    void restoreAndBackupWaitForARestoreElsewhere_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("held");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("restore beside a restore")
+            << "RestorePractice" << int(PracticeLock::Exclusive)
+            << "The practice is being backed up or restored in another window. Restore it once that has finished.";
+        QTest::newRow("restore beside a backup")
+            << "RestorePractice" << int(PracticeLock::Shared)
+            << "The practice is being backed up or restored in another window. Restore it once that has finished.";
+        QTest::newRow("backup beside a restore")
+            << "BackupPractice" << int(PracticeLock::Exclusive)
+            << "The practice is being restored in another window. Back it up once the restore has finished.";
+    }
+    void restoreAndBackupWaitForARestoreElsewhere()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, held);
+        QFETCH(QString, text);
+        practice();
+        asAdministrator();
+        backUp();
+        const QMap<QString, QByteArray> home0 = tree(home->home());
+        PracticeLock elsewhere(home->dataRoot());
+        QVERIFY(elsewhere.tryLock(PracticeLock::Mode(held)));
+        const QMap<QString, QByteArray> before = tree(home->home());
+
+        answerer->clear();
+        const QString target = button == QLatin1String("BackupPractice") ? home->home() + QStringLiteral("/second.zip") : zipPath();
+        answerer->answerFile(target);
+        answerer->answer(QMessageBox::Yes);
+        pageButton(button.toLatin1().constData())->click();
+        checkMessage(button == QLatin1String("BackupPractice") ? QStringLiteral("Back Up Practice") : QStringLiteral("Restore Practice"),
+                     text, QMessageBox::Warning);
+        QCOMPARE(tree(home->home()), before);
+        QVERIFY(window->loggedIn);
+
+        // Once the other window is done, it works.
+        elsewhere.unlock();
+        QCOMPARE(tree(home->home()), home0);
+        answerer->clear();
+        answerer->answerFile(target);
+        answerer->answer(QMessageBox::Yes);
+        pageButton(button.toLatin1().constData())->click();
+        QCOMPARE(answerer->last().icon, QMessageBox::Information);
+    }
+
+    // Another copy of the program restores the practice while this one is logged in: this one
+    // must not go on writing into a practice that is no longer the one it opened.
+    void restoreInAnotherWindowLogsThisOneOut()
+    {
+        practice();
+        asAdministrator();
+        backUp();
+        w<QPushButton>("Logout")->click();
+        QVERIFY(logIn(*window, QStringLiteral("default")));
+        QCOMPARE(window->clientList.size(), 3);
+        w<QPushButton>("SwitchToClient")->click();
+        window->SelectClientId(clients.at(0), false);
+
+        // The other window's restore, done by the same classes its page uses.
+        {
+            QVERIFY(window->dbManager->DeleteClient(clients.at(2)));
+            PracticeArchiveReader reader(zipPath());
+            QVERIFY(reader.inspect());
+            PracticeLock lock(home->dataRoot());
+            QVERIFY(lock.tryLock(PracticeLock::Exclusive));
+            PracticeRestore restore(home->dataRoot());
+            QVERIFY(restore.unpack(reader));
+            QVERIFY(restore.commit());
+        }
+        answerer->clear();
+        QTRY_COMPARE(answerer->shown.size(), 1);
+        checkMessage(QStringLiteral("Restore Practice"),
+                     QStringLiteral("The practice was restored from a backup in another window. Log in again."), QMessageBox::Warning);
+        QVERIFY(!window->loggedIn);
+        QCOMPARE(window->currentMode, 0);
+        QCOMPARE(window->selectedClientId, -1);
+        QVERIFY(window->clientList.isEmpty());
+        QVERIFY(w<QPushButton>("Login")->isEnabled());
+        QVERIFY(!w<QPushButton>("SwitchToClient")->isEnabled());
+
+        // Logging in again reads the restored practice, client deleted meanwhile included.
+        QVERIFY(logIn(*window, QStringLiteral("default")));
+        QCOMPARE(window->clientList.size(), 3);
+        window->checkPracticeIdentity();
+        QCOMPARE(answerer->shown.size(), 1);
+        QVERIFY(window->loggedIn);
     }
 
     void failedBackupWarnsAndLeavesNothing()
