@@ -14,6 +14,7 @@
 
 #include "captureview.h"
 #include "dbmanager.h"
+#include "filestore.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "picturefit.h"
@@ -263,6 +264,22 @@ bool ClientDialog::checkEmail()
     return true;
 }
 
+bool ClientDialog::checkTypedText()
+{
+    // A lone half of a UTF-16 pair (left by a broken input method or a bad paste) has no UTF-8
+    // form: it would be stored as a replacement character, and the name would no longer be the
+    // one typed.
+    const clientStruct record = recordFromForm();
+    for (const QString &text : {record.name, record.address, record.email, record.clientreference}) {
+        if (!text.isValidUtf16()) {
+            information(tr("Client Name Error"), tr("The client's details hold a character that cannot be stored. "
+                                                    "Please type them again."));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ClientDialog::checkReference(int clientid)
 {
     const QString reference = ui->ClientReferencelineEdit->text();
@@ -306,25 +323,60 @@ void ClientDialog::on_CreateClient_clicked()
         information(tr("Client Name Error"), tr("Client name cannot be NULL!"));
         return;
     }
-    if (!checkEmail() || !checkReference(-1))
+    if (!checkTypedText() || !checkEmail() || !checkReference(-1))
         return;
 
     const bool withPhoto = isUsablePicture(pendingPhotoPath);
     clientStruct record = recordFromForm();
     record.photopath = withPhoto ? QFileInfo(pendingPhotoPath).fileName() : QString();
     record.creationdate = QDate::currentDate().toString(QLatin1String(dateFormat));
-    int newId = -1;
-    if (!mainWindow->dbManager->AddClient(record, newId))
-        return;
 
-    // A folder left over from an earlier database is never written into.
-    const QString folder = mainWindow->clientFolderPath(newId);
-    if (!QFileInfo::exists(folder) && QDir().mkdir(folder)) {
-        if (withPhoto)
-            QFile::copy(pendingPhotoPath, folder + QLatin1Char('/') + record.photopath);
+    // The record and its folder are made together or not at all. A folder that exists already
+    // belongs to a client of an earlier practice database: the new client must not be given that
+    // client's photographs and reports.
+    QString folderProblem;
+    QString madeFolder;
+    int newId = -1;
+    const bool added = mainWindow->dbManager->AddClient(record, newId, [&](int id) {
+        const QString folder = mainWindow->clientFolderPath(id);
+        if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink()) {
+            folderProblem = tr("The new client's folder \"%1\" already exists: it holds the files of a client of an "
+                               "earlier practice database. The client was not created, so that those files are not "
+                               "given to someone else. Move that folder out of the practice folder, then create the "
+                               "client again.")
+                                .arg(folder);
+            return false;
+        }
+        if (!QDir().mkdir(folder)) {
+            folderProblem = tr("The client could not be created: %1")
+                                .arg(tr("the folder \"%1\" cannot be made").arg(folder));
+            return false;
+        }
+        madeFolder = folder;
         QDir dir(folder);
-        for (const char *sub : {"iris", "skin", "hair", "report"})
-            dir.mkdir(QLatin1String(sub));
+        for (const char *sub : {"iris", "skin", "hair", "report"}) {
+            if (!dir.mkdir(QLatin1String(sub))) {
+                folderProblem = tr("The client could not be created: %1")
+                                    .arg(tr("the folder \"%1\" cannot be made").arg(dir.filePath(QLatin1String(sub))));
+                return false;
+            }
+        }
+        QString error;
+        if (withPhoto && !FileStore::copyToNewFile(pendingPhotoPath, dir.filePath(record.photopath), &error)) {
+            folderProblem = tr("The client could not be created: %1")
+                                .arg(tr("the photo \"%1\" could not be copied (%2)").arg(pendingPhotoPath, error));
+            return false;
+        }
+        return true;
+    });
+    if (!added) {
+        if (!madeFolder.isEmpty())
+            QDir(madeFolder).removeRecursively();
+        MessageBox::warn(this, tr("Create Client"),
+                         folderProblem.isEmpty()
+                             ? tr("The client could not be created: %1").arg(mainWindow->dbManager->lastErrorText())
+                             : folderProblem);
+        return;
     }
 
     mainWindow->PopulateClients();
@@ -346,7 +398,7 @@ void ClientDialog::on_UpdateClient_clicked()
         information(tr("Client Name Error"), tr("Client name cannot be NULL!"));
         return;
     }
-    if (!checkEmail() || !checkReference(selectedClient.clientid))
+    if (!checkTypedText() || !checkEmail() || !checkReference(selectedClient.clientid))
         return;
 
     QString photopath = photoFileName;
@@ -356,20 +408,30 @@ void ClientDialog::on_UpdateClient_clicked()
         const QString target = folder + QLatin1Char('/') + targetName;
         const QString backup = folder + QLatin1Char('/') + paddedId(selectedClient.clientid) + QStringLiteral(".backup");
         const bool backedUp = QFile::exists(target) && QFile::rename(target, backup);
-        if (QFile::copy(pendingPhotoPath, target)) {
+        QFile source(pendingPhotoPath);
+        if (source.copy(target)) {
             photopath = targetName;
             if (backedUp)
                 QFile::remove(backup);
-        } else if (backedUp) {
-            QFile::rename(backup, target);
+        } else {
+            if (backedUp)
+                QFile::rename(backup, target);
+            // Nothing is stored: the client keeps the photo it had, and is told why.
+            MessageBox::warn(this, tr("Update Client"),
+                             tr("The client could not be updated: %1")
+                                 .arg(tr("the photo \"%1\" could not be copied (%2)").arg(pendingPhotoPath, source.errorString())));
+            return;
         }
     }
 
     clientStruct record = recordFromForm();
     record.clientid = selectedClient.clientid;
     record.photopath = photopath;
-    if (!mainWindow->dbManager->UpdateClient(record))
+    if (!mainWindow->dbManager->UpdateClient(record)) {
+        MessageBox::warn(this, tr("Update Client"),
+                         tr("The client could not be updated: %1").arg(mainWindow->dbManager->lastErrorText()));
         return;
+    }
     mainWindow->PopulateClients();
     DisplayClient(record.clientreference);
 }
@@ -386,8 +448,11 @@ void ClientDialog::on_DeleteClient_clicked()
                               MessageBox::withValue(tr("Do you want to delete client "), selectedClient.name,
                                                     QStringLiteral("?"))))
         return;
-    if (!mainWindow->dbManager->DeleteClient(selectedClient.clientid))
+    if (!mainWindow->dbManager->DeleteClient(selectedClient.clientid)) {
+        MessageBox::warn(this, tr("Delete Client"),
+                         tr("The client could not be deleted: %1").arg(mainWindow->dbManager->lastErrorText()));
         return;
+    }
     Clearinput();
     ResetSelectedClient();
     clearListSelection();
@@ -477,14 +542,12 @@ void ClientDialog::SearchClientParamters(const QString &text)
     Clearinput();
     ResetSelectedClient();
 
-    // Compiled once for the whole list; a pattern that does not compile matches nothing.
-    const QRegularExpression pattern(text);
-    if (!pattern.isValid())
-        return;
+    // The text is looked for as typed, anywhere in the name or the reference: "Ann (Jr.)",
+    // "C++ Smith" and "O'Brien [2]" are names, not patterns.
     for (const clientStruct &client : std::as_const(mainWindow->clientList)) {
-        if (pattern.match(client.name).hasMatch())
+        if (client.name.contains(text, Qt::CaseSensitive))
             searchResults.append(client);
-        if (pattern.match(client.clientreference).hasMatch())
+        if (client.clientreference.contains(text, Qt::CaseSensitive))
             searchResults.append(client);
     }
 }

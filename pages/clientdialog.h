@@ -81,6 +81,7 @@ private:
     void clearListSelection();
     void makeCurrentInList(int clientid);
     void showClient(const clientStruct &client);
+    bool checkTypedText();
     bool checkEmail();
     bool checkReference(int clientid);
     clientStruct recordFromForm() const;

@@ -12,6 +12,7 @@
 
 #include "appsettings.h"
 #include "dbmanager.h"
+#include "filestore.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "picturefit.h"
@@ -136,7 +137,21 @@ bool UserDialog::checkPasswords()
         information(tr("Password Error"), tr("Passwords were not consistent!"));
         return false;
     }
+    // A lone half of a UTF-16 pair has no UTF-8 form: it would be stored as a replacement
+    // character, and other passwords would then match too.
+    if (!password.isValidUtf16()) {
+        information(tr("Password Error"), tr("The password holds a character that cannot be stored. Please type it again."));
+        return false;
+    }
     return true;
+}
+
+bool UserDialog::checkNames(const QString &title)
+{
+    if (ui->UserNamelineEdit->text().isValidUtf16() && ui->UserLoginNamelineEdit->text().isValidUtf16())
+        return true;
+    information(title, tr("The name or the login name holds a character that cannot be stored. Please type it again."));
+    return false;
 }
 
 void UserDialog::on_CreateUser_clicked()
@@ -150,14 +165,18 @@ void UserDialog::on_CreateUser_clicked()
         information(tr("Login Name Error"), tr("Login name cannot be NULL!"));
         return;
     }
-    if (!checkPasswords())
+    if (!checkPasswords() || !checkNames(tr("Login Name Error")))
         return;
     if (mainWindow->dbManager->IsUserExist(login)) {
         information(tr("Login Name Error"), tr("Login name exist, please select a new one!"));
         return;
     }
-    if (mainWindow->dbManager->AddUser(ui->UserNamelineEdit->text(), login, ui->UserPasswordlineEdit->text(), 0))
-        mainWindow->PopulateUsers();
+    if (!mainWindow->dbManager->AddUser(ui->UserNamelineEdit->text(), login, ui->UserPasswordlineEdit->text(), 0)) {
+        MessageBox::warn(this, tr("Create User"),
+                         tr("The user could not be created: %1").arg(mainWindow->dbManager->lastErrorText()));
+        return;
+    }
+    mainWindow->PopulateUsers();
 }
 
 void UserDialog::on_UpdateUser_clicked()
@@ -173,9 +192,21 @@ void UserDialog::on_UpdateUser_clicked()
         information(tr("Login name Error"), tr("Login name cannot be NULL!"));
         return;
     }
-    if (mainWindow->dbManager->UpdateUser(ui->UserNamelineEdit->text(), login, ui->UserPasswordlineEdit->text(),
-                                          selectedUser.userid, 0))
-        mainWindow->PopulateUsers();
+    if (!checkNames(tr("Login name Error")))
+        return;
+    // Logins are unique: the database would refuse the change, and the practitioner is told why
+    // in the words the page uses for it.
+    if (login != selectedUser.login && mainWindow->dbManager->IsUserExist(login)) {
+        information(tr("Login name Error"), tr("Login name exist, please select a new one!"));
+        return;
+    }
+    if (!mainWindow->dbManager->UpdateUser(ui->UserNamelineEdit->text(), login, ui->UserPasswordlineEdit->text(),
+                                           selectedUser.userid, 0)) {
+        MessageBox::warn(this, tr("Update User"),
+                         tr("The user could not be updated: %1").arg(mainWindow->dbManager->lastErrorText()));
+        return;
+    }
+    mainWindow->PopulateUsers();
 }
 
 void UserDialog::on_DeleteUser_clicked()
@@ -192,8 +223,11 @@ void UserDialog::on_DeleteUser_clicked()
                               MessageBox::withValue(tr("Do you want to delete user "), selectedUser.login,
                                                     QStringLiteral("?"))))
         return;
-    if (!mainWindow->dbManager->DeleteUser(selectedUser.userid))
+    if (!mainWindow->dbManager->DeleteUser(selectedUser.userid)) {
+        MessageBox::warn(this, tr("Delete User"),
+                         tr("The user could not be deleted: %1").arg(mainWindow->dbManager->lastErrorText()));
         return;
+    }
     ResetUser();
     mainWindow->PopulateUsers();
 }
@@ -278,18 +312,29 @@ void UserDialog::on_ConfirmLogo_clicked()
     if (pendingLogoPath.isEmpty() || !QFileInfo(pendingLogoPath).isFile())
         return;
     const QString name = QFileInfo(pendingLogoPath).fileName();
-    // QFile::copy never overwrites: a name already in the data root (the database among them)
-    // makes the copy fail and leaves everything as it was.
-    if (!QFile::copy(pendingLogoPath, mainWindow->dataRootPath + QLatin1Char('/') + name))
-        return;
-    if (mainWindow->dbManager->UpdateSystemLogo(name))
-        mainWindow->LoadLogo();
+    const QString target = mainWindow->dataRootPath + QLatin1Char('/') + name;
+    // Never over a file of the data root (the database among them): a name already there makes
+    // the copy fail and leaves everything as it was.
+    QString error;
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        error = tr("a file named \"%1\" is already in the practice folder").arg(name);
+    } else if (FileStore::copyToNewFile(pendingLogoPath, target, &error)) {
+        if (mainWindow->dbManager->UpdateSystemLogo(name)) {
+            mainWindow->LoadLogo();
+            return;
+        }
+        error = mainWindow->dbManager->lastErrorText();
+        QFile::remove(target);
+    }
+    MessageBox::warn(this, tr("Confirm Logo"), tr("The logo could not be saved: %1").arg(error));
 }
 
 void UserDialog::on_ResetLogo_clicked()
 {
     pendingLogoPath.clear();
-    mainWindow->dbManager->UpdateSystemLogo(QString());
+    if (!mainWindow->dbManager->UpdateSystemLogo(QString()))
+        MessageBox::warn(this, tr("Reset Logo"),
+                         tr("The logo could not be reset: %1").arg(mainWindow->dbManager->lastErrorText()));
     LoadSelectedLogo(false);
     mainWindow->LoadLogo();
 }

@@ -55,5 +55,6 @@ public slots:
 private:
     void clearBoxes();
     bool checkPasswords();
+    bool checkNames(const QString &title);
     void information(const QString &title, const QString &text);
 };

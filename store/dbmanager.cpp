@@ -123,6 +123,35 @@ QByteArray DbManager::sealPassword(const QString &password) const
     return encryption->encode(password.toLocal8Bit(), key, iv);
 }
 
+QString DbManager::failureText(const QSqlError &error) const
+{
+    if (!isUserDbOpen())
+        return QCoreApplication::translate("DbManager", "The practice database is not open.");
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+bool DbManager::run(QSqlQuery &query)
+{
+    if (query.exec()) {
+        lastFailure.clear();
+        return true;
+    }
+    lastFailure = failureText(query.lastError());
+    return false;
+}
+
+QByteArray DbManager::hashForStoring(const QString &password)
+{
+    if (!PasswordHash::isWellFormed(password)) {
+        lastFailure = QCoreApplication::translate("DbManager", "The password holds a character that cannot be stored.");
+        return {};
+    }
+    const QByteArray hashed = PasswordHash::hash(password);
+    if (hashed.isEmpty())
+        lastFailure = QCoreApplication::translate("DbManager", "There is not enough memory to protect the password.");
+    return hashed;
+}
+
 void DbManager::SetUserDB(const QString &path, const QString &connectionName)
 {
     userDbName = connectionName;
@@ -296,7 +325,7 @@ bool DbManager::AddUser(const userStruct &user)
     query.bindValue(QStringLiteral(":name"), user.name);
     query.bindValue(QStringLiteral(":login"), user.login);
     query.bindValue(QStringLiteral(":password"), user.password);
-    return query.exec();
+    return run(query);
 }
 
 bool DbManager::AddUser(const QString &name, const QString &login, const QString &password, int admin)
@@ -305,7 +334,7 @@ bool DbManager::AddUser(const QString &name, const QString &login, const QString
     user.admin = admin;
     user.name = name;
     user.login = login;
-    user.password = PasswordHash::hash(password);
+    user.password = hashForStoring(password);
     if (user.password.isEmpty())
         return false;
     return AddUser(user);
@@ -319,7 +348,7 @@ bool DbManager::UpdateUser(const userStruct &user)
     query.bindValue(QStringLiteral(":login"), user.login);
     query.bindValue(QStringLiteral(":password"), user.password);
     query.bindValue(QStringLiteral(":userid"), user.userid);
-    return query.exec();
+    return run(query);
 }
 
 bool DbManager::UpdateUser(const QString &name, const QString &login, const QString &password, int userid, int admin)
@@ -329,7 +358,7 @@ bool DbManager::UpdateUser(const QString &name, const QString &login, const QStr
     user.admin = admin;
     user.name = name;
     user.login = login;
-    user.password = PasswordHash::hash(password);
+    user.password = hashForStoring(password);
     if (user.password.isEmpty())
         return false;
     return UpdateUser(user);
@@ -340,7 +369,7 @@ bool DbManager::DeleteUser(int userid)
     QSqlQuery query(QSqlDatabase::database(userDbName));
     query.prepare(QStringLiteral("DELETE FROM user WHERE userid = :userid"));
     query.bindValue(QStringLiteral(":userid"), userid);
-    return query.exec();
+    return run(query);
 }
 
 bool DbManager::IsUserExist(const QString &login)
@@ -420,8 +449,10 @@ QList<userStruct> DbManager::UserList()
 
 bool DbManager::AddClient(const clientStruct &client, int &newId)
 {
-    if (client.name.isEmpty() && client.userid == -1)
+    if (client.name.isEmpty() && client.userid == -1) {
+        lastFailure = QCoreApplication::translate("DbManager", "A client needs a name or an account.");
         return false;
+    }
     const QSqlDatabase db = QSqlDatabase::database(userDbName);
     QSqlQuery query(db);
     query.prepare(QStringLiteral(
@@ -431,7 +462,7 @@ bool DbManager::AddClient(const clientStruct &client, int &newId)
     query.bindValue(QStringLiteral(":userid"), client.userid);
     bindClientDetails(query, client);
     query.bindValue(QStringLiteral(":creationdate"), client.creationdate);
-    if (!query.exec())
+    if (!run(query))
         return false;
     QSqlQuery idQuery(db);
     if (idQuery.exec(QStringLiteral("SELECT last_insert_rowid()")) && idQuery.next())
@@ -448,7 +479,7 @@ bool DbManager::UpdateClient(const clientStruct &client)
         ":clientid"));
     bindClientDetails(query, client);
     query.bindValue(QStringLiteral(":clientid"), client.clientid);
-    return query.exec();
+    return run(query);
 }
 
 bool DbManager::DeleteClient(int clientid)
@@ -456,7 +487,33 @@ bool DbManager::DeleteClient(int clientid)
     QSqlQuery query(QSqlDatabase::database(userDbName));
     query.prepare(QStringLiteral("DELETE FROM client WHERE clientid = :clientid"));
     query.bindValue(QStringLiteral(":clientid"), clientid);
-    return query.exec();
+    return run(query);
+}
+
+bool DbManager::AddClient(const clientStruct &client, int &newId, const std::function<bool(int)> &prepare)
+{
+    QSqlDatabase db = QSqlDatabase::database(userDbName);
+    if (!db.transaction()) {
+        lastFailure = failureText(db.lastError());
+        return false;
+    }
+    int id = -1;
+    if (!AddClient(client, id)) {
+        db.rollback();
+        return false;
+    }
+    if (!prepare(id)) {
+        db.rollback();
+        lastFailure.clear();
+        return false;
+    }
+    if (!db.commit()) {
+        lastFailure = failureText(db.lastError());
+        db.rollback();
+        return false;
+    }
+    newId = id;
+    return true;
 }
 
 QList<clientStruct> DbManager::ClientList(int userid, int &lastId)
@@ -501,7 +558,7 @@ bool DbManager::UpdateSystemLogo(const QString &path)
     QSqlQuery query(QSqlDatabase::database(userDbName));
     query.prepare(QStringLiteral("UPDATE system set logopath = :logopath WHERE systemid = 1"));
     query.bindValue(QStringLiteral(":logopath"), path);
-    return query.exec();
+    return run(query);
 }
 
 symptomTableStruct DbManager::readSymptomTable(const QString &table, const QString &language)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "clientstruct.h"
 #include "symptomstruct.h"
 #include "userstruct.h"
@@ -43,6 +45,10 @@ public:
 
     // Clients
     bool AddClient(const clientStruct &client, int &newId);
+    // The same, with `prepare(id)` run before the new row is made lasting (the client's folder is
+    // made there): when it returns false, or the row cannot be made lasting, nothing is stored and
+    // the id is given out again.
+    bool AddClient(const clientStruct &client, int &newId, const std::function<bool(int)> &prepare);
     bool UpdateClient(const clientStruct &client);
     bool DeleteClient(int clientid);
     QList<clientStruct> ClientList(int userid, int &lastId);
@@ -64,6 +70,10 @@ public:
 
     static bool isColumnExist(QSqlQuery &query, const QString &table, const QString &column);
 
+    // Why the last change of the practice database failed (SQLite's words, or ours when the
+    // database is not open or a password cannot be stored); empty after a change that worked.
+    QString lastErrorText() const { return lastFailure; }
+
 private:
     void initUser();
     void initClient();
@@ -71,6 +81,9 @@ private:
     void initSystemLogo();
     bool tableExists(const QString &connectionName, const QString &table) const;
     void replaceSealedPassword(userStruct &user, const QString &password);
+    bool run(QSqlQuery &query);
+    QString failureText(const QSqlError &error) const;
+    QByteArray hashForStoring(const QString &password);
     symptomTableStruct readSymptomTable(const QString &table, const QString &language);
 
     QAESEncryption *encryption;
@@ -81,4 +94,5 @@ private:
     QString initialPassword;
     // The knowledge base is read-only: its table list is read once, when it is opened.
     QStringList systemTables;
+    QString lastFailure;
 };

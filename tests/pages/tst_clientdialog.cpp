@@ -20,6 +20,7 @@
 #include "clientdialog.h"
 #include "dbmanager.h"
 #include "mainwindow.h"
+#include "practicefixture.h"
 #include "testsupport.h"
 
 // The client register page, driven through its widgets as a practitioner would.
@@ -352,19 +353,95 @@ private slots:
         }
     }
 
-    void createIntoLeftoverFolderStoresRecordOnly()
+    // A folder of the next id left over from an earlier database holds another client's files:
+    // the new client must not be given them.
+    void createIntoLeftoverFolderIsRefused()
     {
         login(QStringLiteral("default"));
         const int first = create(QStringLiteral("First"), QStringLiteral("R1"));
-        // The next id's folder already exists, left over from an earlier database.
         const QString leftover = folder(first + 1);
-        QVERIFY(QDir().mkpath(leftover));
+        QVERIFY(QDir().mkpath(leftover + QStringLiteral("/iris")));
+        QFile old(leftover + QStringLiteral("/iris/R20200101000000.jpg"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
         fillForm(QStringLiteral("Second"), QStringLiteral("R2"));
         choosePhoto(writePicture(QStringLiteral("p.jpg")));
+        answerer->clear();
+        button("CreateClient")->click();
+        QCOMPARE(answerer->shown.size(), 1);
+        QCOMPARE(answerer->last().title, QStringLiteral("Create Client"));
+        QCOMPARE(answerer->last().icon, QMessageBox::Warning);
+        QVERIFY2(answerer->last().text.startsWith(
+                     QStringLiteral("The new client's folder \"%1\" already exists").arg(window->clientFolderPath(first + 1))),
+                 qPrintable(answerer->last().text));
+        QCOMPARE(window->clientList.size(), 1);
+        QCOMPARE(QDir(leftover).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("iris")});
+        QCOMPARE(QDir(leftover + QStringLiteral("/iris")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+        QCOMPARE(edit("ClientNamelineEdit")->text(), QStringLiteral("Second"));
+
+        // Once the folder is moved away, the same client is created under that id.
+        QVERIFY(QDir().rename(leftover, home->home() + QStringLiteral("/kept")));
         button("CreateClient")->click();
         QCOMPARE(window->clientList.size(), 2);
         QCOMPARE(window->clientList.at(1).clientid, first + 1);
-        QVERIFY(QDir(leftover).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+        QVERIFY(QFile::exists(folder(first + 1) + QStringLiteral("/p.jpg")));
+    }
+
+    // A change that does not reach the database (refused, disk full) is reported with its reason,
+    // and nothing is shown as done.
+    void failedChangesAreReported_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("lead");
+        for (const bool diskFull : {false, true}) {
+            const char *why = diskFull ? "disk full" : "database refuses";
+            QTest::addRow("create, %s", why) << "create" << diskFull << "Create Client" << "The client could not be created: ";
+            QTest::addRow("update, %s", why) << "update" << diskFull << "Update Client" << "The client could not be updated: ";
+            QTest::addRow("delete, %s", why) << "delete" << diskFull << "Delete Client" << "The client could not be deleted: ";
+        }
+    }
+    void failedChangesAreReported()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, title);
+        QFETCH(QString, lead);
+        login(QStringLiteral("default"));
+        const int id = create(QStringLiteral("Ann"), QStringLiteral("A1"));
+        const QStringList folders = QDir(window->dataRootPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (action == QLatin1String("create")) {
+            fillForm(QStringLiteral("Bo"), QStringLiteral("B1"));
+        } else {
+            click(id);
+            edit("ClientNamelineEdit")->setText(QStringLiteral("Anna"));
+        }
+        if (!diskFull)
+            QVERIFY(refuseChanges(window->userDbPath, QStringLiteral("client")));
+        answerer->clear();
+        answerer->answer(QMessageBox::Yes);
+        {
+            // The database's journal cannot be written: SQLite reports the disk as full.
+            std::unique_ptr<PracticeFixture::FileSizeLimit> limit;
+            if (diskFull)
+                limit = std::make_unique<PracticeFixture::FileSizeLimit>(1024);
+            button(action == QLatin1String("create") ? "CreateClient" : action == QLatin1String("update") ? "UpdateClient" : "DeleteClient")
+                ->click();
+        }
+        QCOMPARE(answerer->last().title, title);
+        QCOMPARE(answerer->last().icon, QMessageBox::Warning);
+        QCOMPARE(answerer->last().textFormat, Qt::PlainText);
+        QVERIFY2(answerer->last().text.startsWith(lead), qPrintable(answerer->last().text));
+        QVERIFY2(answerer->last().text.size() > lead.size() + 3, qPrintable(answerer->last().text));
+        if (!diskFull)
+            QVERIFY2(answerer->last().text.contains(QStringLiteral("the practice refuses changes")), qPrintable(answerer->last().text));
+        // Nothing changed, nothing shown as changed.
+        QCOMPARE(window->clientList.size(), 1);
+        QCOMPARE(stored(id).name, QStringLiteral("Ann"));
+        QCOMPARE(QDir(window->dataRootPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot), folders);
+        if (action != QLatin1String("create"))
+            QCOMPARE(edit("ClientNamelineEdit")->text(), QStringLiteral("Anna"));
     }
 
     void createWithUnusablePhotoStoresNoPhoto_data()
@@ -577,7 +654,11 @@ private slots:
         QTest::addColumn<QStringList>("shown"); // names on display after each step
         QTest::addColumn<int>("results");
         QTest::newRow("case-sensitive") << "Lee" << QStringList{"n", "n", "n"} << QStringList{"Leeds", "Lee", "Lee"} << 2;
-        QTest::newRow("pattern not literal") << "a.b" << QStringList{"n", "n"} << QStringList{"axb", "a.b"} << 2;
+        QTest::newRow("text is literal") << "a.b" << QStringList{"n", "n"} << QStringList{"a.b", "a.b"} << 1;
+        QTest::newRow("brackets") << "Ann (Jr.)" << QStringList{"n"} << QStringList{"Ann (Jr.)"} << 1;
+        QTest::newRow("plus signs") << "C++ Smith" << QStringList{"n"} << QStringList{"C++ Smith"} << 1;
+        QTest::newRow("quote and square brackets") << "O'Brien [2]" << QStringList{"n"} << QStringList{"O'Brien [2]"} << 1;
+        QTest::newRow("part of a name") << "Smi" << QStringList{"n"} << QStringList{"C++ Smith"} << 1;
         QTest::newRow("name and reference") << "Kim" << QStringList{"n", "n", "n", "p", "p"}
                                             << QStringList{"Kim", "Kim", "Lee", "Kim", "Kim"} << 3;
         QTest::newRow("previous first") << "Lee" << QStringList{"p"} << QStringList{"Leeds"} << 2;
@@ -592,7 +673,8 @@ private slots:
         QFETCH(int, results);
         login(QStringLiteral("default"));
         for (const auto &[name, reference] : QList<QPair<QString, QString>>{
-                 {"Leeds", "1"}, {"lee", "2"}, {"axb", "3"}, {"a.b", "4"}, {"Kim", "Kim-5"}, {"Lee", "Kim-6"}})
+                 {"Leeds", "1"}, {"lee", "2"}, {"axb", "3"}, {"a.b", "4"}, {"Kim", "Kim-5"}, {"Lee", "Kim-6"},
+                 {"Ann (Jr.)", "7"}, {"C++ Smith", "8"}, {"O'Brien [2]", "9"}})
             create(name, reference);
         const int comboIndex = w<QComboBox>("ClientCombo")->currentIndex();
         edit("SearchlineEdit")->setText(pattern);
@@ -617,6 +699,30 @@ private slots:
         QCOMPARE(page()->searchIndex, -1);
         QVERIFY(page()->searchResults.isEmpty());
         QCOMPARE(window->selectedClientId, -1);
+    }
+
+    // A lone half of a UTF-16 pair has no stored form: the name would no longer be the one typed.
+    void namesWithALoneSurrogateAreRefused()
+    {
+        login(QStringLiteral("default"));
+        const int id = create(QStringLiteral("Ann"), QStringLiteral("A1"));
+        const QString broken = QStringLiteral("Bo") + QChar(0xD83D);
+        fillForm(broken, QStringLiteral("B1"));
+        answerer->clear();
+        button("CreateClient")->click();
+        checkMessage(QStringLiteral("Client Name Error"),
+                     QStringLiteral("The client's details hold a character that cannot be stored. Please type them again."));
+        QCOMPARE(window->clientList.size(), 1);
+        click(id);
+        edit("ClientNamelineEdit")->setText(broken);
+        button("UpdateClient")->click();
+        checkMessage(QStringLiteral("Client Name Error"),
+                     QStringLiteral("The client's details hold a character that cannot be stored. Please type them again."));
+        QCOMPARE(stored(id).name, QStringLiteral("Ann"));
+        // A whole pair is a character like any other.
+        edit("ClientNamelineEdit")->setText(QStringLiteral("Ann 😀"));
+        button("UpdateClient")->click();
+        QCOMPARE(stored(id).name, QStringLiteral("Ann 😀"));
     }
 
     void choosingClients()

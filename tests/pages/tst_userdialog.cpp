@@ -280,11 +280,11 @@ private slots:
         QVERIFY(!canLogin(QStringLiteral("default"), QStringLiteral("482604")));
         QCOMPARE(window->userList.at(1).name, QStringLiteral("Jane"));
 
-        // Taking another account's login changes nothing and says nothing.
+        // Taking another account's login changes nothing, and says why.
         select(QStringLiteral("jane"));
         fill(QStringLiteral("Jane"), QStringLiteral("admin"), QStringLiteral("other1"), QStringLiteral("other1"));
         button("UpdateUser")->click();
-        QVERIFY(answerer->shown.isEmpty());
+        checkMessage(QStringLiteral("Login name Error"), QStringLiteral("Login name exist, please select a new one!"));
         QCOMPARE(listed(), (QStringList{"admin", "jane"}));
         QVERIFY(canLogin(QStringLiteral("jane"), QStringLiteral("newpass")));
 
@@ -296,6 +296,86 @@ private slots:
         userStruct boss;
         QVERIFY(window->dbManager->UserLogin(boss, QStringLiteral("boss"), QStringLiteral("bosspw")));
         QCOMPARE(boss.admin, 1);
+    }
+
+    // A change of accounts or logo that the database refuses is reported with its reason, and
+    // nothing is shown as done.
+    void failedChangesAreReported_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("lead");
+        QTest::newRow("create user") << "CreateUser" << "user" << "Create User" << "The user could not be created: ";
+        QTest::newRow("update user") << "UpdateUser" << "user" << "Update User" << "The user could not be updated: ";
+        QTest::newRow("delete user") << "DeleteUser" << "user" << "Delete User" << "The user could not be deleted: ";
+        QTest::newRow("confirm logo") << "ConfirmLogo" << "system" << "Confirm Logo" << "The logo could not be saved: ";
+        QTest::newRow("reset logo") << "ResetLogo" << "system" << "Reset Logo" << "The logo could not be reset: ";
+    }
+    void failedChangesAreReported()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, table);
+        QFETCH(QString, title);
+        QFETCH(QString, lead);
+        loginAdmin();
+        const QString logo = writePicture(QStringLiteral("practice.png"), Qt::darkGreen, QSize(90, 30));
+        if (action == QLatin1String("CreateUser")) {
+            fill(QStringLiteral("New"), QStringLiteral("new"), QStringLiteral("secret1"), QStringLiteral("secret1"));
+        } else if (action.endsWith(QLatin1String("User"))) {
+            select(QStringLiteral("default"));
+            fill(QStringLiteral("Jane"), QStringLiteral("jane"), QStringLiteral("secret1"), QStringLiteral("secret1"));
+        } else {
+            answerer->answerFile(logo);
+            button("SelectLogo")->click();
+        }
+        QVERIFY(refuseChanges(window->userDbPath, table));
+        const QList<userStruct> users = window->dbManager->UserList();
+        answerer->clear();
+        answerer->answer(QMessageBox::Yes);
+        button(action.toLatin1().constData())->click();
+        QCOMPARE(answerer->last().title, title);
+        QCOMPARE(answerer->last().icon, QMessageBox::Warning);
+        QCOMPARE(answerer->last().text, lead + QStringLiteral("the practice refuses changes"));
+        QCOMPARE(window->dbManager->UserList().size(), users.size());
+        QCOMPARE(listed(), (QStringList{"admin", "default"}));
+        QVERIFY(canLogin(QStringLiteral("default"), QStringLiteral("482604")));
+        QCOMPARE(window->dbManager->ReturnSystemLogo(), QString());
+        // The picture copied for the logo goes again with the change that failed.
+        QVERIFY(!QFile::exists(window->dataRootPath + QStringLiteral("/practice.png")));
+    }
+
+    void namesAndPasswordsWithALoneSurrogateAreRefused_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString names = QStringLiteral("The name or the login name holds a character that cannot be stored. Please type it again.");
+        const QString password = QStringLiteral("The password holds a character that cannot be stored. Please type it again.");
+        QTest::newRow("create, name") << "CreateUser" << 0 << "Login Name Error" << names;
+        QTest::newRow("create, login") << "CreateUser" << 1 << "Login Name Error" << names;
+        QTest::newRow("create, password") << "CreateUser" << 2 << "Password Error" << password;
+        QTest::newRow("update, login") << "UpdateUser" << 1 << "Login name Error" << names;
+        QTest::newRow("update, password") << "UpdateUser" << 2 << "Password Error" << password;
+    }
+    void namesAndPasswordsWithALoneSurrogateAreRefused()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, field);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        loginAdmin();
+        if (button == QLatin1String("UpdateUser"))
+            select(QStringLiteral("default"));
+        QStringList values = {QStringLiteral("Name"), QStringLiteral("login1"), QStringLiteral("secret1")};
+        values[field] += QChar(0xDC00);
+        fill(values[0], values[1], values[2], values[2]);
+        answerer->clear();
+        this->button(button.toLatin1().constData())->click();
+        checkMessage(title, text);
+        QCOMPARE(listed(), (QStringList{"admin", "default"}));
+        QVERIFY(canLogin(QStringLiteral("default"), QStringLiteral("482604")));
     }
 
     void deleteAccount()
@@ -387,13 +467,17 @@ private slots:
         QCOMPARE(page()->logoPreviewImage, builtIn);
         QVERIFY(QFile::exists(window->dataRootPath + QStringLiteral("/practice.png")));
 
-        // The same file name again cannot be copied, so the built-in logo stays.
+        // The same file name again cannot be copied, so the built-in logo stays, and the
+        // administrator is told why.
         answerer->answerFile(logo);
         button("SelectLogo")->click();
         button("ConfirmLogo")->click();
         QCOMPARE(window->dbManager->ReturnSystemLogo(), QString());
         QCOMPARE(window->logoImage, builtIn);
-        QVERIFY(answerer->shown.size() == 2);
+        QCOMPARE(answerer->shown.size(), 3);
+        checkMessage(QStringLiteral("Confirm Logo"),
+                     QStringLiteral("The logo could not be saved: a file named \"practice.png\" is already in the practice folder"),
+                     QMessageBox::Warning);
     }
 
     void logoThatIsNotAPicture()

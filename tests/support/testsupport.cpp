@@ -1,5 +1,8 @@
 #include "testsupport.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
 #include <QAbstractButton>
 #include <QBuffer>
 #include <QImage>
@@ -234,4 +237,24 @@ void MainWindowTestCase::cleanup()
     window.reset();
     answerer.reset();
     home.reset();
+}
+
+bool refuseChanges(const QString &databasePath, const QString &table)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuseChanges"));
+        db.setDatabaseName(databasePath);
+        ok = db.open();
+        for (const char *event : {"INSERT", "UPDATE", "DELETE"}) {
+            QSqlQuery query(db);
+            ok = ok
+                 && query.exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, "
+                                              "'the practice refuses changes'); END")
+                                   .arg(table, QLatin1String(event)));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refuseChanges"));
+    return ok;
 }

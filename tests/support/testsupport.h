@@ -41,6 +41,11 @@ enum class BrokenPicture {
 Q_DECLARE_METATYPE(BrokenPicture)
 void writeBrokenPicture(const QString &path, BrokenPicture kind);
 
+// Makes the practice database at `databasePath` refuse every insert, update and delete on
+// `table` with "the practice refuses changes", as a database in trouble would: for the paths that
+// report a failed change. Triggers are planted through a connection of the test's own.
+bool refuseChanges(const QString &databasePath, const QString &table);
+
 // Logs in through the top bar as a person would: login typed into the user box, password, Login.
 bool logIn(MainWindow &window, const QString &login, const QString &password = QStringLiteral("482604"));
 
