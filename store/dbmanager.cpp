@@ -574,9 +574,15 @@ symptomTableStruct DbManager::readSymptomTable(const QString &table, const QStri
         const QSqlRecord record = query.record();
         const int typeColumn = record.indexOf(QStringLiteral("Type"));
         const int itemColumn = record.indexOf(QStringLiteral("Item"));
+        // The count stored in the file is believed only as far as the table has the columns of
+        // its entries: a count of 2^31 in a damaged or planted knowledge base must not keep every
+        // start busy for ever.
+        int entries = 0;
+        while (record.indexOf(QStringLiteral("Symptom%1").arg(entries + 1)) >= 0)
+            ++entries;
         if (query.next()) {
             result.type = query.value(typeColumn).toString();
-            result.item = query.value(itemColumn).toInt();
+            result.item = qBound(0, query.value(itemColumn).toInt(), entries);
         }
     }
     for (int i = 1; i <= result.item; ++i) {

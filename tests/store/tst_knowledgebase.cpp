@@ -512,6 +512,41 @@ private slots:
         QVERIFY(images.last().isEmpty());
     }
 
+    // The number of entries stored in a row is only believed as far as the table has their
+    // columns: a knowledge base claiming 2^31 entries must not hang every start.
+    void storedEntryCountIsBoundedByTheColumns_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("2^31 - 1") << "2147483647" << 6;
+        QTest::newRow("more than the columns") << "7" << 6;
+        QTest::newRow("fewer") << "2" << 2;
+        QTest::newRow("negative") << "-5" << 0;
+        QTest::newRow("not a number") << "'many'" << 0;
+    }
+    void storedEntryCountIsBoundedByTheColumns()
+    {
+        QFETCH(QString, count);
+        QFETCH(int, entries);
+        const QString path = dir.filePath(QStringLiteral("count.db"));
+        QFile::remove(path);
+        QVERIFY(QFile::copy(dbPath, path));
+        {
+            QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("write"));
+            w.setDatabaseName(path);
+            QVERIFY(w.open());
+            QSqlQuery q(w);
+            QVERIFY(q.exec(QStringLiteral("UPDATE Six SET Item = %1 WHERE Language = 'English'").arg(count)));
+            w.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("write"));
+        auto m = openManager(path);
+        const symptomTableStruct six = m->ReturnSymptomSix(QStringLiteral("English"));
+        QCOMPARE(six.item, entries);
+        QCOMPARE(six.symptoms.size(), entries);
+        QCOMPARE(m->ReturnSymptomSix(QStringLiteral("SimplifiedChinese")).symptoms.size(), 6);
+    }
+
     void location_data()
     {
         QTest::addColumn<QString>("table");
