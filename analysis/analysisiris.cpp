@@ -15,6 +15,7 @@
 #include "dbmanager.h"
 #include "filestore.h"
 #include "irisdetector.h"
+#include "picturelimit.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 
@@ -174,12 +175,15 @@ void AnalysisIris::loadPhotograph(const QString &path, QImage &image, int &width
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    image = QImage(path);
+    // A photograph whose header claims more than the picture limit is not decoded at all: the eye
+    // is shown empty, as for a file that cannot be read.
+    image = PictureLimit::read(path);
     width = image.width();
     // The matrix owns a copy: it must outlive any release of the image, and greyscale and palette
-    // photographs are converted for the detector on the way.
+    // photographs are converted for the detector on the way. A very large photograph is given to
+    // the detector reduced, so the page holds one full copy of it, not two.
     if (!image.isNull())
-        matrix = IrisDetector::matrixFor(image);
+        matrix = IrisDetector::matrixFor(IrisDetector::workingCopy(image));
 }
 
 void AnalysisIris::ResetAnalysis()

@@ -748,6 +748,13 @@ cv::Mat IrisDetector::matrixFor(const QImage &photo)
     }
 }
 
+QImage IrisDetector::workingCopy(const QImage &photo)
+{
+    if (photo.isNull() || qMax(photo.width(), photo.height()) <= largestWorkingSide)
+        return photo;
+    return photo.scaled(QSize(largestWorkingSide, largestWorkingSide), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 int IrisDetector::pupilRadiusFromArea(double area, float scale)
 {
     return int(std::sqrt(area / 3.14159265359) / scale);

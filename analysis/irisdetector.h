@@ -56,6 +56,13 @@ public:
     // greyscale and other formats are converted to 32-bit RGB first. Empty for a null image.
     static cv::Mat matrixFor(const QImage &photo);
 
+    // The longest side the detectors are given. Larger photographs are enlarged captures or
+    // scans: a copy reduced to this side holds every edge the detectors look for (the classic one
+    // works on a copy 320 pixels wide, the fallback on one of 512), at a fraction of the memory.
+    static constexpr int largestWorkingSide = 4096;
+    // `photo` itself when it fits largestWorkingSide, otherwise a copy reduced to it.
+    static QImage workingCopy(const QImage &photo);
+
     // The classic detector's arithmetic, kept apart so that it can be checked on its own.
     static int pupilRadiusFromArea(double area, float scale);
     static int wreathRadiusFor(int pupilRadius, int irisRadius);

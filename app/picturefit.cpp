@@ -1,17 +1,16 @@
 #include "picturefit.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+
+#include "picturelimit.h"
 
 namespace PictureFit {
 
 QImage load(const QString &path, const QString &fallback)
 {
-    QImage image;
-    if (!path.isEmpty() && QFileInfo(path).isFile())
-        image.load(path);
+    QImage image = PictureLimit::read(path);
     if (image.isNull() && !fallback.isEmpty())
         image.load(fallback);
     return image;

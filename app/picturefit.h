@@ -8,8 +8,8 @@ class QSize;
 
 namespace PictureFit {
 
-// The picture at `path` when that file exists and loads, otherwise the one at `fallback` (a
-// resource, or empty for none); a null image when neither loads.
+// The picture at `path` when that file exists and loads within the picture limit (PictureLimit),
+// otherwise the one at `fallback` (a resource, or empty for none); a null image when neither loads.
 QImage load(const QString &path, const QString &fallback = QString());
 
 // The image scaled to fit `box`: to the box's width when the image is relatively wider than the

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QListWidgetItem>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -18,6 +17,7 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "picturefit.h"
+#include "picturelimit.h"
 
 namespace {
 
@@ -38,10 +38,7 @@ QString paddedId(int clientid)
 // would replace a client's working photograph with a file that cannot be shown.
 bool isUsablePicture(const QString &path)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return false;
-    QImageReader reader(path);
-    return reader.canRead();
+    return PictureLimit::inspect(path) == PictureLimit::Readable;
 }
 
 } // namespace
@@ -528,6 +525,11 @@ void ClientDialog::on_SelectClientPhoto_clicked()
                                                       tr("Image files (*.jpg *.png)"));
     if (path.isEmpty())
         return;
+    QSize claimed;
+    if (PictureLimit::inspect(path, &claimed) == PictureLimit::TooLarge) {
+        MessageBox::warn(this, tr("Select Client Photo"), PictureLimit::tooLargeText(path, claimed));
+        return;
+    }
     pendingPhotoPath = path;
     LoadSelectedPic(false);
 }

@@ -11,6 +11,7 @@
 #include "irisdialog.h"
 #include "mainwindow.h"
 #include "picturefit.h"
+#include "picturelimit.h"
 
 ImportIris::ImportIris(MainWindow *parent) : QWidget(parent), ui(new Ui::ImportIris), mainWindow(parent)
 {
@@ -29,8 +30,24 @@ void ImportIris::on_SelectIrisImage_clicked()
                                                       tr("Image files (*.jpg *.png)"));
     if (path.isEmpty())
         return;
+    if (refuseTooLarge(path)) {
+        sourcePath.clear();
+        previewImage = QImage();
+        PictureFit::show(ui->ImportIrisImageView, previewImage);
+        return;
+    }
     sourcePath = path;
     LoadSelectedIris();
+}
+
+bool ImportIris::refuseTooLarge(const QString &path)
+{
+    QSize claimed;
+    if (PictureLimit::inspect(path, &claimed) != PictureLimit::TooLarge)
+        return false;
+    // A photograph that cannot be shown would only lie in the client's folder as a broken picture.
+    tell(QMessageBox::Warning, tr("Import Image"), PictureLimit::tooLargeText(path, claimed));
+    return true;
 }
 
 void ImportIris::LoadSelectedIris()
@@ -61,6 +78,9 @@ void ImportIris::on_ConfirmIrisImage_clicked()
         tell(QMessageBox::Warning, tr("Import Image"), tr("Iris image not exists."));
         return;
     }
+    // Looked at again: the file may have been replaced since it was chosen.
+    if (refuseTooLarge(sourcePath))
+        return;
 
     const QDateTime now = QDateTime::currentDateTime();
     const bool rightEye = ui->RightRadioButton->isChecked();

@@ -35,5 +35,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Tells about a picture too large to show and returns true; false for any other picture.
+    bool refuseTooLarge(const QString &path);
     void tell(QMessageBox::Icon icon, const QString &title, const QString &text);
 };

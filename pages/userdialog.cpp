@@ -16,6 +16,7 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "picturefit.h"
+#include "picturelimit.h"
 
 namespace {
 
@@ -303,6 +304,11 @@ void UserDialog::on_SelectLogo_clicked()
                                                       tr("Image files (*.jpg *.png)"));
     if (path.isEmpty())
         return;
+    QSize claimed;
+    if (PictureLimit::inspect(path, &claimed) == PictureLimit::TooLarge) {
+        MessageBox::warn(this, tr("Select Logo"), PictureLimit::tooLargeText(path, claimed));
+        return;
+    }
     pendingLogoPath = path;
     LoadSelectedLogo(false);
 }

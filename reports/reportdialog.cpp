@@ -22,12 +22,16 @@
 #include "filestore.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "reportdocument.h"
 #include "reportgenerator.h"
 
 ReportDialog::ReportDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::ReportDialog), window(parent)
 {
     ui->setupUi(this);
-    shownMargin = ui->ReportTextEdit->document()->documentMargin();
+    // Owned by the editor; its pictures come only from the client's and the program's folders.
+    document = new ReportDocument(ui->ReportTextEdit);
+    ui->ReportTextEdit->setDocument(document);
+    shownMargin = document->documentMargin();
 
     QListWidget *list = ui->ReportList;
     list->setAttribute(Qt::WA_AcceptTouchEvents);
@@ -101,6 +105,11 @@ bool ReportDialog::LoadReport()
         return false;
     }
     const QString content = QString::fromUtf8(bytes);
+    const bool richText = Qt::mightBeRichText(content);
+    if (richText && ReportDocument::isTooDeep(content)) {
+        warn(tr("Warning"), tr("Cannot open file: ") + tr("the report is nested too deeply to show."));
+        return false;
+    }
 
     // A report is one large table, and the editor lays tables out whole (nested tables several
     // times over), so every change to the shown document costs a full layout of the report. The
@@ -110,7 +119,7 @@ bool ReportDialog::LoadReport()
     // the vertical scroll bar is in place beforehand, so that its appearing does not narrow the
     // page and lay the report out again.
     QTextEdit *editor = ui->ReportTextEdit;
-    QTextDocument *document = editor->document();
+    document->setAllowedFolders({clientFolder, window->dataFolderPath});
     // Loading, with its font size, is not an edit: Undo starts from the report as loaded.
     document->setUndoRedoEnabled(false);
     // Also forgets the previous report's pictures, which may share this report's relative names.
@@ -129,7 +138,7 @@ bool ReportDialog::LoadReport()
         editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    if (Qt::mightBeRichText(content))
+    if (richText)
         document->setHtml(content);
     else
         document->setPlainText(content);
@@ -268,7 +277,7 @@ bool ReportDialog::exportPdf(const QString &target)
     printer.setOutputFormat(QPrinter::PdfFormat);
     preparePrinter(printer);
     printer.setOutputFileName(temporary);
-    QTextDocument *document = ui->ReportTextEdit->document();
+    // The pictures of the printed copy come through the report's document, by its rules.
     document->setDocumentMargin(printMargin);
     document->print(&printer);
 
@@ -296,7 +305,7 @@ void ReportDialog::on_PrinDocument_clicked()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    QTextDocument *document = ui->ReportTextEdit->document();
+    // The pictures of the printed copy come through the report's document, by its rules.
     document->setDocumentMargin(printMargin);
     document->print(&printer);
 }

@@ -6,6 +6,7 @@
 class MainWindow;
 class QListWidgetItem;
 class QPrinter;
+class ReportDocument;
 
 namespace Ui {
 class ReportDialog;
@@ -70,6 +71,7 @@ public slots:
     void on_RefreshReport_clicked();
 
 private:
+    ReportDocument *document = nullptr;
     // The document margin of a shown report; printing sets its own.
     qreal shownMargin = 4;
 

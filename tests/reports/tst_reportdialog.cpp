@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
@@ -16,11 +17,13 @@
 #include <QTimer>
 #include <QToolBox>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dbmanager.h"
 #include "filestore.h"
 #include "reportdialog.h"
+#include "reportdocument.h"
 #include "reportgenerator.h"
 #include "testsupport.h"
 
@@ -543,6 +546,134 @@ private slots:
             QCOMPARE(label(), QString("20260304050607.html"));
             QCOMPARE(list()->currentItem(), entry(first));
         }
+    }
+
+    void nestingIsMeasuredFromTheTags_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<int>("tablesAndLists");
+        QTest::addColumn<int>("elements");
+        const auto repeat = [](const QString &text, int times) { return text.repeated(times); };
+        QTest::newRow("plain paragraphs") << "<p>a<p>b<p>c" << 0 << 1;
+        QTest::newRow("three tables") << repeat("<table><tr><td>", 3) + "x" + repeat("</td></tr></table>", 3) << 3 << 9;
+        QTest::newRow("end tags left out") << "<table><tr><td>a<td>b<tr><td>c</table><ul><li>a<li>b</ul>" << 1 << 3;
+        QTest::newRow("empty elements") << "<p>a<br>b<img src=x><hr><br/></p>" << 0 << 1;
+        QTest::newRow("end tags that close nothing") << "</table></div><div></span></div><div>" << 0 << 1;
+        QTest::newRow("in a comment") << "<!-- <table><table> -->" << 0 << 0;
+        QTest::newRow("lists in lists") << repeat("<ul><li>", 5) + repeat("</li></ul>", 5) << 5 << 10;
+        QTest::newRow("upper case") << "<TABLE><TR><TD><OL><LI>x</OL></TD></TR></TABLE>" << 2 << 5;
+    }
+    void nestingIsMeasuredFromTheTags()
+    {
+        QFETCH(QString, html);
+        QFETCH(int, tablesAndLists);
+        QFETCH(int, elements);
+        const ReportDocument::Nesting found = ReportDocument::nesting(html);
+        QCOMPARE(found.tablesAndLists, tablesAndLists);
+        QCOMPARE(found.elements, elements);
+    }
+
+    // Deeper than the report format ever nests: refused before the text engine sees it, which
+    // would take minutes or overflow its stack.
+    void reportsNestedTooDeeplyAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("refused");
+        const auto repeat = [](const char *text, int times) { return QByteArray(text).repeated(times); };
+        QTest::newRow("tables 12 deep") << repeat("<table><tr><td>", 12) + "x" + repeat("</td></tr></table>", 12) << false;
+        QTest::newRow("tables 13 deep") << repeat("<table><tr><td>", 13) + "x" + repeat("</td></tr></table>", 13) << true;
+        QTest::newRow("tables 5 000 deep") << repeat("<table><tr><td>", 5000) + "x" << true;
+        QTest::newRow("lists 13 deep, never closed") << "<html>" + repeat("<ul><li>", 13) << true;
+        QTest::newRow("divs 100 000 deep") << "<html>" + repeat("<div>", 100000) << true;
+        QTest::newRow("spans 100 000 deep") << "<html>" + repeat("<span>", 100000) << true;
+        QTest::newRow("a long flat report") << "<html><body>" + repeat("<p>finding</p><table><tr><td>a</td></tr></table>", 5000) << false;
+    }
+    void reportsNestedTooDeeplyAreRefused()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, refused);
+        openClient();
+        addReport(first);
+        const QString deep = reportFolder() + "/20260401000000.html";
+        writeFile(deep, content);
+        page()->PopulateReport();
+        select(first);
+        const QString report = editor()->toPlainText();
+        answerer->clear();
+        emit list()->itemClicked(list()->findItems("20260401000000.html", Qt::MatchExactly).value(0));
+        if (!refused) {
+            QCOMPARE(answerer->shown.size(), 0);
+            QCOMPARE(page()->currentFile, deep);
+            return;
+        }
+        checkWarning("Warning", "Cannot open file: the report is nested too deeply to show.");
+        QCOMPARE(editor()->toPlainText(), report);
+        QCOMPARE(page()->currentFile, reportPath(first));
+    }
+
+    // A report is a file anyone can hand over: its pictures come only from the client's folder
+    // and the program's data folder, as regular files of at most 50 MB.
+    void reportPicturesComeOnlyFromThePractice_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("served");
+        QTest::addColumn<bool>("exported"); // also checked in an exported PDF
+        QTest::newRow("the client's photograph") << "../iris/R20260304050000.jpg" << true << true;
+        QTest::newRow("the program's data folder") << "../../data/male.png" << true << false;
+        QTest::newRow("absolute path elsewhere") << "@home/outside.png" << false << true;
+        QTest::newRow("climbing out") << "../../../../outside.png" << false << false;
+        QTest::newRow("file address elsewhere") << "file://@home/outside.png" << false << false;
+        QTest::newRow("another client's folder") << "../../[000099]/photo.png" << false << false;
+        QTest::newRow("link inside to a file outside") << "../iris/link.png" << false << true;
+        QTest::newRow("the zero device") << "/dev/zero" << false << false;
+        QTest::newRow("a FIFO inside") << "../iris/fifo.png" << false << false;
+        QTest::newRow("larger than 50 MB inside") << "../iris/large.png" << false << false;
+        QTest::newRow("header claiming 40 000 x 40 000 inside") << "../iris/huge.jpg" << false << false;
+        QTest::newRow("web address") << "http://127.0.0.1:9/picture.png" << false << false;
+        QTest::newRow("data address") << "data:image/png;base64,iVBORw0KGgo=" << false << false;
+    }
+    void reportPicturesComeOnlyFromThePractice()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, served);
+        QFETCH(bool, exported);
+        openClient();
+        const QString iris = FileStore::irisFolderPath(home->dataRoot(), clientId);
+        const QString outside = home->home() + "/outside.png";
+        QImage picture(123, 45, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(outside));
+        QVERIFY(QDir().mkpath(home->dataRoot() + "/[000099]"));
+        QVERIFY(picture.save(home->dataRoot() + "/[000099]/photo.png"));
+        QVERIFY(QFile::link(outside, iris + "/link.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(iris + "/fifo.png").constData(), 0600), 0);
+        writeFile(iris + "/large.png", QByteArray());
+        QVERIFY(QFile::resize(iris + "/large.png", 51 * 1024 * 1024)); // sparse: no disk is used
+        writeBrokenPicture(iris + "/huge.jpg", BrokenPicture::HugeHeader);
+        source.replace("@home", home->home());
+        const QString report = reportFolder() + "/20260401000000.html";
+        writeFile(report, QString("<html><body><p>Picture: <img src=\"%1\"></p></body></html>").arg(source.toHtmlEscaped()).toUtf8());
+        page()->PopulateReport();
+        emit list()->itemClicked(list()->findItems("20260401000000.html", Qt::MatchExactly).value(0));
+        QCOMPARE(page()->currentFile, report);
+        QCOMPARE(answerer->shown.size(), 0);
+
+        const QImage shown = editor()->document()->resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown == ReportDocument::placeholder(), !served);
+        if (!exported)
+            return;
+
+        // The exported PDF follows the same rule: a picture from outside never reaches it.
+        const QString target = home->home() + "/export.pdf";
+        answerer->answerFile(target);
+        click("PrintPDF");
+        QProcess images;
+        images.start(QStandardPaths::findExecutable("pdfimages"), {"-list", target});
+        QVERIFY(images.waitForFinished(60000));
+        const QString listing = QString::fromUtf8(images.readAllStandardOutput());
+        QVERIFY2(!listing.contains(QRegularExpression("\\b123\\s+45\\b")), qPrintable(listing));
+        QVERIFY2(listing.contains(QRegularExpression(served ? "\\b320\\s+240\\b" : "\\b96\\s+96\\b")), qPrintable(listing));
     }
 
     // The exported PDF says what the report says, in A4, with the name exactly as typed.
