@@ -17,6 +17,7 @@
 #include "filestore.h"
 #include "irisrenderer.h"
 #include "mainwindow.h"
+#include "irisdetector.h"
 #include "testsupport.h"
 
 // The analysis page driven as a practitioner drives it: photographs handed over by the main
@@ -258,20 +259,40 @@ private slots:
         }
         QCOMPARE(view()->pixmap().size(), r.size());
         QCOMPARE(page()->rightCanvas.format(), QImage::Format_ARGB32_Premultiplied);
+        // The detector works on a reduced copy of a very large photograph, not on a second full one.
+        const QSize worked = qMax(size.width(), size.height()) > IrisDetector::largestWorkingSide
+                                 ? size.scaled(QSize(IrisDetector::largestWorkingSide, IrisDetector::largestWorkingSide),
+                                               Qt::KeepAspectRatio)
+                                 : size;
+        QCOMPARE(page()->rightMatrix.cols, worked.width());
+        QCOMPARE(page()->rightMatrix.rows, worked.height());
 
         // The chart can be placed on it like on any other photograph.
         placeChart(QPoint(r.width() / 2, r.height() / 2), 40, 80, 200);
         QVERIFY(page()->rightParameters.set);
     }
 
+    // A photograph claiming 16 000 × 16 000 pixels would take a gigabyte for the picture and
+    // another for the detector's copy: it is refused from its header, and the eye stays empty.
+    void anEyeWhosePhotographIsTooLargeStaysEmpty()
+    {
+        selectClient();
+        const QString huge = FileStore::irisFolderPath(window->dataRootPath, clientId) + QStringLiteral("/L1.jpg");
+        writeBrokenPicture(huge, BrokenPicture::LargeHeader);
+        openAnalysis(photograph(QStringLiteral("R1.jpg"), QSize(640, 480)), huge);
+        QVERIFY(!page()->rightImage.isNull());
+        QVERIFY(page()->leftImage.isNull());
+        QVERIFY(page()->leftMatrix.empty());
+        QVERIFY(page()->leftCanvas.isNull());
+        button("LeftIris")->click();
+        QVERIFY(view()->pixmap().isNull());
+    }
+
     void anEyeWithoutPhotographStaysEmpty()
     {
         selectClient();
         const QString broken = FileStore::irisFolderPath(window->dataRootPath, clientId) + QStringLiteral("/L1.jpg");
-        QFile file(broken);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-        file.close();
+        writeBrokenPicture(broken, BrokenPicture::NotAPicture);
         openAnalysis(photograph(QStringLiteral("R1.jpg"), QSize(640, 480)), broken);
         QVERIFY(!view()->pixmap().isNull());
         QVERIFY(page()->leftCanvas.isNull());

@@ -259,6 +259,29 @@ private slots:
         window->EnableButton(true);
         QVERIFY(w("SwitchToIris")->isEnabled());
     }
+
+    // Labels that show what people typed or named (a login, a file name) show its characters:
+    // "<b>x</b>" is never rendered as markup.
+    void namesInLabelsAreShownAsPlainText_data()
+    {
+        QTest::addColumn<QString>("label");
+        for (const char *name : {"SystemMessage", "ReportFilename", "IrisFilename", "RightIrisFilename", "LeftIrisFilename",
+                                 "CompareIrisFilename", "CompareIrisForFilename", "LeftRightIris", "captureTitle"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void namesInLabelsAreShownAsPlainText()
+    {
+        QFETCH(QString, label);
+        const QList<QLabel *> found = window->findChildren<QLabel *>(label);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.constFirst()->textFormat(), Qt::PlainText);
+        if (label != QLatin1String("SystemMessage"))
+            return;
+        QVERIFY(window->dbManager->AddUser(QStringLiteral("Bold"), QStringLiteral("<b>lee</b>"), QStringLiteral("secret1"), 0));
+        window->PopulateUsers();
+        QVERIFY(logIn(*window, QStringLiteral("<b>lee</b>"), QStringLiteral("secret1")));
+        QCOMPARE(found.constFirst()->text(), QStringLiteral("You are login as <b>lee</b>"));
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

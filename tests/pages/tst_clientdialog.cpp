@@ -725,6 +725,25 @@ private slots:
         QCOMPARE(stored(id).name, QStringLiteral("Ann 😀"));
     }
 
+    void photoTooLargeToShowIsRefused()
+    {
+        login(QStringLiteral("default"));
+        const QString path = home->home() + QStringLiteral("/scan.jpg");
+        writeBrokenPicture(path, BrokenPicture::LargeHeader);
+        fillForm(QStringLiteral("Ann"), QStringLiteral("A1"));
+        answerer->clear();
+        choosePhoto(path);
+        checkMessage(QStringLiteral("Select Client Photo"),
+                     QStringLiteral("The picture \"%1\" is 16,000 × 16,000 pixels, more than the 100 megapixels this program "
+                                    "shows. Please choose a smaller picture.")
+                         .arg(path),
+                     QMessageBox::Warning);
+        QVERIFY(page()->pendingPhotoPath.isEmpty());
+        button("CreateClient")->click();
+        QCOMPARE(window->clientList.size(), 1);
+        QCOMPARE(window->clientList.constFirst().photopath, QString());
+    }
+
     void choosingClients()
     {
         login(QStringLiteral("default"));

@@ -190,6 +190,43 @@ private slots:
         QVERIFY(QFileInfo(iris()).isFile());
     }
 
+    // A picture too large to show never becomes a client's photograph, whether it was chosen so
+    // or replaced after it was chosen.
+    void pictureTooLargeToShowIsRefused_data()
+    {
+        QTest::addColumn<bool>("replacedLater");
+        QTest::newRow("chosen") << false;
+        QTest::newRow("replaced after it was chosen") << true;
+    }
+    void pictureTooLargeToShowIsRefused()
+    {
+        QFETCH(bool, replacedLater);
+        openPage();
+        const QString path = home->home() + QStringLiteral("/scan.jpg");
+        const QString text = QStringLiteral("The picture \"%1\" is 16,000 × 16,000 pixels, more than the 100 megapixels this "
+                                            "program shows. Please choose a smaller picture.")
+                                 .arg(path);
+        if (replacedLater) {
+            ::writePicture(path, Qt::darkCyan);
+            pick(path);
+            QCOMPARE(page()->sourcePath, path);
+            writeBrokenPicture(path, BrokenPicture::LargeHeader);
+        } else {
+            writeBrokenPicture(path, BrokenPicture::LargeHeader);
+            answerer->clear();
+            pick(path);
+            checkBox(QMessageBox::Warning, QStringLiteral("Import Image"), text);
+            QVERIFY(page()->sourcePath.isEmpty());
+            QVERIFY(page()->previewImage.isNull());
+            writeBrokenPicture(path, BrokenPicture::LargeHeader);
+            page()->sourcePath = path;
+        }
+        answerer->clear();
+        w<QPushButton>("ConfirmIrisImage")->click();
+        checkBox(QMessageBox::Warning, QStringLiteral("Import Image"), text);
+        QVERIFY(QDir(iris()).isEmpty());
+    }
+
     void pickedFileGone()
     {
         openPage();

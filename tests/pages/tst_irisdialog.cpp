@@ -175,6 +175,7 @@ private slots:
         QTest::newRow("truncated") << BrokenPicture::Truncated;
         QTest::newRow("not a picture") << BrokenPicture::NotAPicture;
         QTest::newRow("40000 x 40000") << BrokenPicture::HugeHeader;
+        QTest::newRow("16000 x 16000, within Qt's allocation limit") << BrokenPicture::LargeHeader;
     }
     void unreadablePhotographs()
     {

@@ -67,6 +67,7 @@ private slots:
         QTest::newRow("zero bytes") << BrokenPicture::Empty;
         QTest::newRow("not a picture") << BrokenPicture::NotAPicture;
         QTest::newRow("40000 x 40000") << BrokenPicture::HugeHeader;
+        QTest::newRow("16000 x 16000, within Qt's allocation limit") << BrokenPicture::LargeHeader;
     }
     void unreadableFiles()
     {

@@ -480,6 +480,23 @@ private slots:
                      QMessageBox::Warning);
     }
 
+    void logoTooLargeToShowIsRefused()
+    {
+        loginAdmin();
+        const QString path = home->home() + QStringLiteral("/poster.jpg");
+        writeBrokenPicture(path, BrokenPicture::LargeHeader);
+        answerer->answerFile(path);
+        button("SelectLogo")->click();
+        checkMessage(QStringLiteral("Select Logo"),
+                     QStringLiteral("The picture \"%1\" is 16,000 × 16,000 pixels, more than the 100 megapixels this program "
+                                    "shows. Please choose a smaller picture.")
+                         .arg(path),
+                     QMessageBox::Warning);
+        QVERIFY(page()->pendingLogoPath.isEmpty());
+        button("ConfirmLogo")->click();
+        QCOMPARE(window->dbManager->ReturnSystemLogo(), QString());
+    }
+
     void logoThatIsNotAPicture()
     {
         loginAdmin();

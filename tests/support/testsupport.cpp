@@ -31,33 +31,61 @@ void writePicture(const QString &path, const QColor &colour, const QSize &size, 
         qFatal("picture %s not written", qPrintable(path));
 }
 
-void writeBrokenPicture(const QString &path, BrokenPicture kind)
+namespace {
+
+QByteArray smallJpeg()
 {
     QByteArray bytes;
-    if (kind == BrokenPicture::NotAPicture) {
-        bytes = "not a picture";
-    } else if (kind != BrokenPicture::Empty) {
-        QImage image(320, 240, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG");
-        if (kind == BrokenPicture::Truncated) {
-            bytes.truncate(bytes.size() / 3);
-        } else {
-            // The baseline frame header: FF C0, length, precision, then height and width.
-            const int sof = int(bytes.indexOf(QByteArray::fromHex("ffc0")));
-            if (sof < 0)
-                qFatal("no frame header");
-            for (int offset : {sof + 5, sof + 7}) {
-                bytes[offset] = char(40000 >> 8);
-                bytes[offset + 1] = char(40000 & 0xff);
-            }
-        }
-    }
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("file %s not written", qPrintable(path));
+}
+
+} // namespace
+
+void writePictureClaiming(const QString &path, const QSize &claimed)
+{
+    QByteArray bytes = smallJpeg();
+    // The baseline frame header: FF C0, length, precision, then height and width.
+    const int sof = int(bytes.indexOf(QByteArray::fromHex("ffc0")));
+    if (sof < 0)
+        qFatal("no frame header");
+    bytes[sof + 5] = char(claimed.height() >> 8);
+    bytes[sof + 6] = char(claimed.height() & 0xff);
+    bytes[sof + 7] = char(claimed.width() >> 8);
+    bytes[sof + 8] = char(claimed.width() & 0xff);
+    writeBytes(path, bytes);
+}
+
+void writeBrokenPicture(const QString &path, BrokenPicture kind)
+{
+    switch (kind) {
+    case BrokenPicture::Empty:
+        writeBytes(path, QByteArray());
+        return;
+    case BrokenPicture::NotAPicture:
+        writeBytes(path, "not a picture");
+        return;
+    case BrokenPicture::Truncated:
+        writeBytes(path, smallJpeg().left(smallJpeg().size() / 3));
+        return;
+    case BrokenPicture::HugeHeader:
+        writePictureClaiming(path, QSize(40000, 40000));
+        return;
+    case BrokenPicture::LargeHeader:
+        writePictureClaiming(path, QSize(16000, 16000));
+        return;
+    }
 }
 
 bool logIn(MainWindow &window, const QString &login, const QString &password)

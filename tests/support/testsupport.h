@@ -37,9 +37,13 @@ enum class BrokenPicture {
     Truncated,   // a JPEG cut off after its first part
     NotAPicture, // text under a picture's name
     HugeHeader,  // a small JPEG whose header claims 40 000 × 40 000 pixels
+    LargeHeader, // a 1 KB JPEG claiming 16 000 × 16 000 pixels: within Qt's allocation limit (a
+                 // gigabyte to decode), beyond the program's picture limit
 };
 Q_DECLARE_METATYPE(BrokenPicture)
 void writeBrokenPicture(const QString &path, BrokenPicture kind);
+// A small JPEG whose frame header claims `claimed` pixels; only the header is read before refusing.
+void writePictureClaiming(const QString &path, const QSize &claimed);
 
 // Makes the practice database at `databasePath` refuse every insert, update and delete on
 // `table` with "the practice refuses changes", as a database in trouble would: for the paths that
