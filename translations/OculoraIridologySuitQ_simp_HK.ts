@@ -420,6 +420,34 @@
         <source>Image files (*.jpg *.png)</source>
         <translation>图片文件 (*.jpg *.png)</translation>
     </message>
+    <message>
+        <source>The client&apos;s details hold a character that cannot be stored. Please type them again.</source>
+        <translation>客户资料含有无法保存的字符，请重新输入。</translation>
+    </message>
+    <message>
+        <source>The new client&apos;s folder &quot;%1&quot; already exists: it holds the files of a client of an earlier practice database. The client was not created, so that those files are not given to someone else. Move that folder out of the practice folder, then create the client again.</source>
+        <translation>新客户的文件夹“%1”已经存在，里面是旧诊所数据库中某位客户的文件。为免把这些文件交给另一位客户，程序没有新增客户。请先把该文件夹移出诊所文件夹，再新增客户。</translation>
+    </message>
+    <message>
+        <source>The client could not be created: %1</source>
+        <translation>未能新增客户：%1</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>无法创建文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>the photo &quot;%1&quot; could not be copied (%2)</source>
+        <translation>无法复制照片“%1”（%2）</translation>
+    </message>
+    <message>
+        <source>The client could not be updated: %1</source>
+        <translation>未能更新客户：%1</translation>
+    </message>
+    <message>
+        <source>The client could not be deleted: %1</source>
+        <translation>未能删除客户：%1</translation>
+    </message>
 </context>
 <context>
     <name>DailySnapshots</name>
@@ -855,6 +883,36 @@ The practice database itself is unchanged. The program tries again in an hour.</
 
 诊所数据库本身没有改变。程序会在一小时后再试。</translation>
     </message>
+    <message>
+        <source>Restore Interrupted</source>
+        <translation>还原中断</translation>
+    </message>
+    <message>
+        <source>There is no practice database in &quot;%1&quot;, but a restore of the practice was cut short and left these complete practice folders beside it, newest first:
+%2
+
+Nothing has been opened or created. To go on, close the program, move &quot;%1&quot; aside if it is there, and rename the folder of the practice you want to &quot;%3&quot;: the &quot;-restoring-&quot; folder holds the restored practice, the &quot;-before-restore-&quot; folder of the same time the practice as it was before.</source>
+        <translation>“%1”中没有诊所数据库，但上次还原诊所资料时中途中断，在旁边留下了以下完整的诊所文件夹（最新的在前）：
+%2
+
+程序没有打开或创建任何东西。如要继续，请关闭程序；如“%1”存在，先把它移到别处，再把您要保留的诊所文件夹重命名为“%3”：“-restoring-”文件夹是还原后的诊所资料，同一时间的“-before-restore-”文件夹是还原前的诊所资料。</translation>
+    </message>
+    <message>
+        <source>The practice database &quot;%1&quot; is missing or empty, but the practice folder holds client folders. No new database has been created.</source>
+        <translation>诊所数据库“%1”不见了或是空的，但诊所文件夹内仍有客户文件夹。程序没有创建新的数据库。</translation>
+    </message>
+    <message>
+        <source>Restore Practice</source>
+        <translation>还原诊所资料</translation>
+    </message>
+    <message>
+        <source>A restore of the practice was cut short and has now been completed: the restored practice is in &quot;%1&quot;, and the practice from before the restore is kept as &quot;%2&quot;.</source>
+        <translation>上次还原诊所资料时中途中断，现已完成：还原后的诊所资料在“%1”，还原前的诊所资料保留为“%2”。</translation>
+    </message>
+    <message>
+        <source>The practice was restored from a backup in another window. Log in again.</source>
+        <translation>诊所资料已在另一个窗口从备份还原。请重新登录。</translation>
+    </message>
 </context>
 <context>
     <name>PracticeArchive</name>
@@ -930,10 +988,6 @@ The practice database itself is unchanged. The program tries again in an hour.</
         <translation>它的诊所数据库已损坏（%1）</translation>
     </message>
     <message>
-        <source>its database is not a practice database of this program</source>
-        <translation>它的数据库不是本程序的诊所数据库</translation>
-    </message>
-    <message>
         <source>the archive was not checked</source>
         <translation>备份文件尚未检查</translation>
     </message>
@@ -948,6 +1002,22 @@ The practice database itself is unchanged. The program tries again in an hour.</
     <message>
         <source>&quot;%1&quot; cannot be written: %2</source>
         <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in it unpacks to more bytes than the archive declares for it</source>
+        <translation>其中的“%1”解压后比备份文件所载的大小更大</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s practice database is not one this program wrote.</source>
+        <translation>备份文件中的诊所数据库不是由本程序写入的。</translation>
+    </message>
+    <message>
+        <source>its practice database is larger than %1, more than this program ever writes</source>
+        <translation>它的诊所数据库大于 %1，超过本程序会写入的大小</translation>
+    </message>
+    <message>
+        <source>it does not say how large &quot;%1&quot; is</source>
+        <translation>它没有注明“%1”的大小</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1080,14 @@ The practice database itself is unchanged. The program tries again in an hour.</
     <message>
         <source>there is not enough free space beside the practice folder: %1 needed, %2 free</source>
         <translation>诊所文件夹所在的磁盘空间不足：需要 %1，只剩 %2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; that the archive was being unpacked into has gone</source>
+        <translation>正在解压备份文件的文件夹“%1”已不见了</translation>
+    </message>
+    <message>
+        <source>the disk filled up while unpacking: %1 still needed, %2 free</source>
+        <translation>解压期间磁盘已满：仍需 %1，只剩 %2</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1278,10 @@ The practice database itself is unchanged. The program tries again in an hour.</
     <message>
         <source>Please select a report!</source>
         <translation>请选择报告！</translation>
+    </message>
+    <message>
+        <source>the report is nested too deeply to show.</source>
+        <translation>报告的层次太深，无法显示。</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1604,76 @@ The current practice is unchanged.</source>
         <translation>
             <numerusform>已从“%1”还原诊所资料，共 %n 位客户。原来的诊所文件夹保留为“%2”。请重新登录。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be stored. Please type it again.</source>
+        <translation>密码含有无法保存的字符，请重新输入。</translation>
+    </message>
+    <message>
+        <source>The name or the login name holds a character that cannot be stored. Please type it again.</source>
+        <translation>姓名或登录名含有无法保存的字符，请重新输入。</translation>
+    </message>
+    <message>
+        <source>The user could not be created: %1</source>
+        <translation>未能新增用户：%1</translation>
+    </message>
+    <message>
+        <source>The user could not be updated: %1</source>
+        <translation>未能更新用户：%1</translation>
+    </message>
+    <message>
+        <source>The user could not be deleted: %1</source>
+        <translation>未能删除用户：%1</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; is already in the practice folder</source>
+        <translation>诊所文件夹中已有名为“%1”的文件</translation>
+    </message>
+    <message>
+        <source>The logo could not be saved: %1</source>
+        <translation>未能保存标志：%1</translation>
+    </message>
+    <message>
+        <source>The logo could not be reset: %1</source>
+        <translation>未能重置标志：%1</translation>
+    </message>
+    <message>
+        <source>The practice is being restored in another window. Back it up once the restore has finished.</source>
+        <translation>诊所资料正在另一个窗口还原。请待还原完成后再备份。</translation>
+    </message>
+    <message>
+        <source>The practice is being backed up or restored in another window. Restore it once that has finished.</source>
+        <translation>诊所资料正在另一个窗口备份或还原。请待完成后再还原。</translation>
+    </message>
+    <message>
+        <source>the practice folder cannot be locked (%1)</source>
+        <translation>无法锁定诊所文件夹（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>DbManager</name>
+    <message>
+        <source>The practice database is not open.</source>
+        <translation>诊所数据库未打开。</translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be stored.</source>
+        <translation>密码含有无法保存的字符。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect the password.</source>
+        <translation>内存不足，无法保护密码。</translation>
+    </message>
+    <message>
+        <source>A client needs a name or an account.</source>
+        <translation>客户必须有姓名或所属用户。</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimit</name>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 × %3 pixels, more than the %4 megapixels this program shows. Please choose a smaller picture.</source>
+        <translation>图片“%1”有 %2 × %3 像素，超过本程序可显示的 %4 百万像素。请选择较小的图片。</translation>
     </message>
 </context>
 </TS>

@@ -420,6 +420,34 @@
         <source>Image files (*.jpg *.png)</source>
         <translation>圖片檔案 (*.jpg *.png)</translation>
     </message>
+    <message>
+        <source>The client&apos;s details hold a character that cannot be stored. Please type them again.</source>
+        <translation>客戶資料含有無法儲存的字元，請重新輸入。</translation>
+    </message>
+    <message>
+        <source>The new client&apos;s folder &quot;%1&quot; already exists: it holds the files of a client of an earlier practice database. The client was not created, so that those files are not given to someone else. Move that folder out of the practice folder, then create the client again.</source>
+        <translation>新客戶的資料夾「%1」已經存在，裡面是舊診所資料庫中某位客戶的檔案。為免把這些檔案交給另一位客戶，程式沒有新增客戶。請先把該資料夾移出診所資料夾，再新增客戶。</translation>
+    </message>
+    <message>
+        <source>The client could not be created: %1</source>
+        <translation>未能新增客戶：%1</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>無法建立資料夾「%1」</translation>
+    </message>
+    <message>
+        <source>the photo &quot;%1&quot; could not be copied (%2)</source>
+        <translation>無法複製照片「%1」（%2）</translation>
+    </message>
+    <message>
+        <source>The client could not be updated: %1</source>
+        <translation>未能更新客戶：%1</translation>
+    </message>
+    <message>
+        <source>The client could not be deleted: %1</source>
+        <translation>未能刪除客戶：%1</translation>
+    </message>
 </context>
 <context>
     <name>DailySnapshots</name>
@@ -855,6 +883,36 @@ The practice database itself is unchanged. The program tries again in an hour.</
 
 診所資料庫本身沒有改變。程式會在一小時後再試。</translation>
     </message>
+    <message>
+        <source>Restore Interrupted</source>
+        <translation>還原中斷</translation>
+    </message>
+    <message>
+        <source>There is no practice database in &quot;%1&quot;, but a restore of the practice was cut short and left these complete practice folders beside it, newest first:
+%2
+
+Nothing has been opened or created. To go on, close the program, move &quot;%1&quot; aside if it is there, and rename the folder of the practice you want to &quot;%3&quot;: the &quot;-restoring-&quot; folder holds the restored practice, the &quot;-before-restore-&quot; folder of the same time the practice as it was before.</source>
+        <translation>「%1」中沒有診所資料庫，但上次還原診所資料時中途中斷，在旁邊留下了以下完整的診所資料夾（最新的在前）：
+%2
+
+程式沒有開啟或建立任何東西。如要繼續，請關閉程式；如「%1」存在，先把它移到別處，再把你要保留的診所資料夾改名為「%3」：「-restoring-」資料夾是還原後的診所資料，同一時間的「-before-restore-」資料夾是還原前的診所資料。</translation>
+    </message>
+    <message>
+        <source>The practice database &quot;%1&quot; is missing or empty, but the practice folder holds client folders. No new database has been created.</source>
+        <translation>診所資料庫「%1」不見了或是空的，但診所資料夾內仍有客戶資料夾。程式沒有建立新的資料庫。</translation>
+    </message>
+    <message>
+        <source>Restore Practice</source>
+        <translation>還原診所資料</translation>
+    </message>
+    <message>
+        <source>A restore of the practice was cut short and has now been completed: the restored practice is in &quot;%1&quot;, and the practice from before the restore is kept as &quot;%2&quot;.</source>
+        <translation>上次還原診所資料時中途中斷，現已完成：還原後的診所資料在「%1」，還原前的診所資料保留為「%2」。</translation>
+    </message>
+    <message>
+        <source>The practice was restored from a backup in another window. Log in again.</source>
+        <translation>診所資料已在另一個視窗從備份還原。請重新登入。</translation>
+    </message>
 </context>
 <context>
     <name>PracticeArchive</name>
@@ -930,10 +988,6 @@ The practice database itself is unchanged. The program tries again in an hour.</
         <translation>它的診所資料庫已損壞（%1）</translation>
     </message>
     <message>
-        <source>its database is not a practice database of this program</source>
-        <translation>它的資料庫不是本程式的診所資料庫</translation>
-    </message>
-    <message>
         <source>the archive was not checked</source>
         <translation>備份檔尚未檢查</translation>
     </message>
@@ -948,6 +1002,22 @@ The practice database itself is unchanged. The program tries again in an hour.</
     <message>
         <source>&quot;%1&quot; cannot be written: %2</source>
         <translation>無法寫入「%1」：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in it unpacks to more bytes than the archive declares for it</source>
+        <translation>其中的「%1」解壓後比備份檔所載的大小更大</translation>
+    </message>
+    <message>
+        <source>The archive&apos;s practice database is not one this program wrote.</source>
+        <translation>備份檔中的診所資料庫不是由本程式寫入的。</translation>
+    </message>
+    <message>
+        <source>its practice database is larger than %1, more than this program ever writes</source>
+        <translation>它的診所資料庫大於 %1，超過本程式會寫入的大小</translation>
+    </message>
+    <message>
+        <source>it does not say how large &quot;%1&quot; is</source>
+        <translation>它沒有註明「%1」的大小</translation>
     </message>
 </context>
 <context>
@@ -1010,6 +1080,14 @@ The practice database itself is unchanged. The program tries again in an hour.</
     <message>
         <source>there is not enough free space beside the practice folder: %1 needed, %2 free</source>
         <translation>診所資料夾所在的磁碟空間不足：需要 %1，只剩 %2</translation>
+    </message>
+    <message>
+        <source>the folder &quot;%1&quot; that the archive was being unpacked into has gone</source>
+        <translation>正在解壓備份檔的資料夾「%1」已不見了</translation>
+    </message>
+    <message>
+        <source>the disk filled up while unpacking: %1 still needed, %2 free</source>
+        <translation>解壓期間磁碟已滿：仍需 %1，只剩 %2</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1278,10 @@ The practice database itself is unchanged. The program tries again in an hour.</
     <message>
         <source>Please select a report!</source>
         <translation>請選擇報告！</translation>
+    </message>
+    <message>
+        <source>the report is nested too deeply to show.</source>
+        <translation>報告的層次太深，無法顯示。</translation>
     </message>
 </context>
 <context>
@@ -1522,6 +1604,76 @@ The current practice is unchanged.</source>
         <translation>
             <numerusform>已從「%1」還原診所資料，共 %n 位客戶。原來的診所資料夾保留為「%2」。請重新登入。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be stored. Please type it again.</source>
+        <translation>密碼含有無法儲存的字元，請重新輸入。</translation>
+    </message>
+    <message>
+        <source>The name or the login name holds a character that cannot be stored. Please type it again.</source>
+        <translation>姓名或登入名稱含有無法儲存的字元，請重新輸入。</translation>
+    </message>
+    <message>
+        <source>The user could not be created: %1</source>
+        <translation>未能新增用戶：%1</translation>
+    </message>
+    <message>
+        <source>The user could not be updated: %1</source>
+        <translation>未能更新用戶：%1</translation>
+    </message>
+    <message>
+        <source>The user could not be deleted: %1</source>
+        <translation>未能刪除用戶：%1</translation>
+    </message>
+    <message>
+        <source>a file named &quot;%1&quot; is already in the practice folder</source>
+        <translation>診所資料夾中已有名為「%1」的檔案</translation>
+    </message>
+    <message>
+        <source>The logo could not be saved: %1</source>
+        <translation>未能儲存標誌：%1</translation>
+    </message>
+    <message>
+        <source>The logo could not be reset: %1</source>
+        <translation>未能重設標誌：%1</translation>
+    </message>
+    <message>
+        <source>The practice is being restored in another window. Back it up once the restore has finished.</source>
+        <translation>診所資料正在另一個視窗還原。請待還原完成後再備份。</translation>
+    </message>
+    <message>
+        <source>The practice is being backed up or restored in another window. Restore it once that has finished.</source>
+        <translation>診所資料正在另一個視窗備份或還原。請待完成後再還原。</translation>
+    </message>
+    <message>
+        <source>the practice folder cannot be locked (%1)</source>
+        <translation>無法鎖定診所資料夾（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>DbManager</name>
+    <message>
+        <source>The practice database is not open.</source>
+        <translation>診所資料庫未開啟。</translation>
+    </message>
+    <message>
+        <source>The password holds a character that cannot be stored.</source>
+        <translation>密碼含有無法儲存的字元。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to protect the password.</source>
+        <translation>記憶體不足，無法保護密碼。</translation>
+    </message>
+    <message>
+        <source>A client needs a name or an account.</source>
+        <translation>客戶必須有姓名或所屬用戶。</translation>
+    </message>
+</context>
+<context>
+    <name>PictureLimit</name>
+    <message>
+        <source>The picture &quot;%1&quot; is %2 × %3 pixels, more than the %4 megapixels this program shows. Please choose a smaller picture.</source>
+        <translation>圖片「%1」有 %2 × %3 像素，超過本程式可顯示的 %4 百萬像素。請選擇較小的圖片。</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 #include <QTextEdit>
 
@@ -734,9 +735,9 @@ private slots:
         answerer->clear();
         choosePhoto(path);
         checkMessage(QStringLiteral("Select Client Photo"),
-                     QStringLiteral("The picture \"%1\" is 16,000 × 16,000 pixels, more than the 100 megapixels this program "
+                     QStringLiteral("The picture \"%1\" is %2 × %2 pixels, more than the 100 megapixels this program "
                                     "shows. Please choose a smaller picture.")
-                         .arg(path),
+                         .arg(path, QLocale().toString(16000)),
                      QMessageBox::Warning);
         QVERIFY(page()->pendingPhotoPath.isEmpty());
         button("CreateClient")->click();

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLocale>
 #include <QTest>
 
 #include "filestore.h"
@@ -203,9 +204,9 @@ private slots:
         QFETCH(bool, replacedLater);
         openPage();
         const QString path = home->home() + QStringLiteral("/scan.jpg");
-        const QString text = QStringLiteral("The picture \"%1\" is 16,000 × 16,000 pixels, more than the 100 megapixels this "
+        const QString text = QStringLiteral("The picture \"%1\" is %2 × %2 pixels, more than the 100 megapixels this "
                                             "program shows. Please choose a smaller picture.")
-                                 .arg(path);
+                                 .arg(path, QLocale().toString(16000));
         if (replacedLater) {
             ::writePicture(path, Qt::darkCyan);
             pick(path);

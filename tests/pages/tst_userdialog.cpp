@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 
 #include <memory>
@@ -488,9 +489,9 @@ private slots:
         answerer->answerFile(path);
         button("SelectLogo")->click();
         checkMessage(QStringLiteral("Select Logo"),
-                     QStringLiteral("The picture \"%1\" is 16,000 × 16,000 pixels, more than the 100 megapixels this program "
+                     QStringLiteral("The picture \"%1\" is %2 × %2 pixels, more than the 100 megapixels this program "
                                     "shows. Please choose a smaller picture.")
-                         .arg(path),
+                         .arg(path, QLocale().toString(16000)),
                      QMessageBox::Warning);
         QVERIFY(page()->pendingLogoPath.isEmpty());
         button("ConfirmLogo")->click();
