@@ -19,8 +19,9 @@ namespace PasswordHash {
 
 Cost productCost()
 {
-    // Measured with bench/passwords on the practice's kind of computer: about 0.2 s per hash.
-    return Cost{3, std::size_t(32) * 1024 * 1024};
+    // libsodium's interactive preset: two passes over 64 MiB, about a fifth of a second per hash
+    // on a practice's computer (bench/passwords measures it).
+    return Cost{crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
 }
 
 Cost lightCost()
