@@ -124,14 +124,10 @@ bool PracticeRestore::unpack(PracticeArchiveReader &reader, const QDateTime &whe
     // by creating its parents anew), or when the disk fills up meanwhile after all.
     const qint64 total = reader.totalBytes();
     const QString folder = staging;
-    int calls = 0;
-    qint64 checkedAt = -1;
-    reader.setGuard([marker, folder, total, &calls, &checkedAt](qint64 done) -> QString {
+    reader.setGuard([marker, folder, total](qint64 done) -> QString {
         if (!QFileInfo(marker).isFile())
             return tr("the folder \"%1\" that the archive was being unpacked into has gone").arg(folder);
-        if (calls++ % 256 != 0 && done - checkedAt < 16 * 1024 * 1024)
-            return {};
-        checkedAt = done;
+        // A look at the file system's figures costs a microsecond or two, even per entry.
         const QStorageInfo disk(folder);
         const qint64 stillNeeded = qMax<qint64>(0, total - done) + spareBytes;
         if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < stillNeeded)

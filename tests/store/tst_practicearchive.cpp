@@ -646,6 +646,43 @@ private slots:
         QCOMPARE(tree(documents), before);
     }
 
+    // Free space is looked at again while unpacking: something else may fill the disk meanwhile.
+    void diskFillingUpDuringTheUnpackStopsIt()
+    {
+        QVERIFY(writeArchive());
+        const QString documents = home->home() + QStringLiteral("/small");
+        PracticeFixture::TinyDisk disk(documents, 64 * 1024 * 1024);
+        if (!disk.mounted())
+            QSKIP("this process may not mount a RAM disk");
+        const QString smallRoot = documents + QStringLiteral("/OculoraIridologySuitQ");
+        PracticeFixture::build(smallRoot, {1, 1, 1000, false});
+        const QMap<QString, QByteArray> before = tree(documents);
+
+        PracticeArchiveReader reader(zip);
+        QVERIFY(reader.inspect());
+        bool filled = false;
+        reader.setProgress([&](qint64, qint64) {
+            if (!filled) {
+                filled = true;
+                // Another program writes 56 MB to the same disk.
+                QFile ballast(documents + QStringLiteral("/ballast"));
+                if (ballast.open(QIODevice::WriteOnly)) {
+                    const QByteArray megabyte(1024 * 1024, 'x');
+                    for (int i = 0; i < 56; ++i)
+                        ballast.write(megabyte);
+                }
+            }
+            return true;
+        });
+        PracticeRestore restore(smallRoot);
+        QVERIFY(!restore.unpack(reader, when));
+        QVERIFY(filled);
+        QVERIFY2(restore.errorString().startsWith(QStringLiteral("the disk filled up while unpacking")),
+                 qPrintable(restore.errorString()));
+        QVERIFY(QFile::remove(documents + QStringLiteral("/ballast")));
+        QCOMPARE(tree(documents), before);
+    }
+
     void killedRestoreLeavesTheDataRootComplete()
     {
         QVERIFY(writeArchive());
