@@ -102,6 +102,22 @@ class TestKnowledgeBase : public QObject
         return out;
     }
 
+    // A copy of the knowledge base named `name`, changed by `sql`; empty when that failed.
+    QString changedCopy(const QString &name, const QString &sql)
+    {
+        const QString path = dir.filePath(name);
+        QFile::remove(path);
+        bool changed = QFile::copy(dbPath, path);
+        {
+            QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("write"));
+            w.setDatabaseName(path);
+            changed = changed && w.open() && QSqlQuery(w).exec(sql);
+            w.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("write"));
+        return changed ? path : QString();
+    }
+
     std::unique_ptr<DbManager> openManager(const QString &path)
     {
         auto m = std::make_unique<DbManager>();
@@ -494,18 +510,9 @@ private slots:
 
     void imageListEndingInSeparatorKeepsAnEmptyPath()
     {
-        const QString path = dir.filePath(QStringLiteral("trailing.db"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(dbPath, path));
-        {
-            QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("write"));
-            w.setDatabaseName(path);
-            QVERIFY(w.open());
-            QSqlQuery q(w);
-            QVERIFY(q.exec(QStringLiteral("UPDATE Good SET ImageList1 = ImageList1 || '|' WHERE Language = 'English'")));
-            w.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("write"));
+        const QString path = changedCopy(QStringLiteral("trailing.db"),
+                                         QStringLiteral("UPDATE Good SET ImageList1 = ImageList1 || '|' WHERE Language = 'English'"));
+        QVERIFY(!path.isEmpty());
         auto m = openManager(path);
         const QStringList images = m->ReturnSymptomGood(QStringLiteral("English")).symptoms.value(0).images;
         QCOMPARE(images.size(), 2);
@@ -528,18 +535,9 @@ private slots:
     {
         QFETCH(QString, count);
         QFETCH(int, entries);
-        const QString path = dir.filePath(QStringLiteral("count.db"));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(dbPath, path));
-        {
-            QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("write"));
-            w.setDatabaseName(path);
-            QVERIFY(w.open());
-            QSqlQuery q(w);
-            QVERIFY(q.exec(QStringLiteral("UPDATE Six SET Item = %1 WHERE Language = 'English'").arg(count)));
-            w.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("write"));
+        const QString path = changedCopy(QStringLiteral("count.db"),
+                                         QStringLiteral("UPDATE Six SET Item = %1 WHERE Language = 'English'").arg(count));
+        QVERIFY(!path.isEmpty());
         auto m = openManager(path);
         const symptomTableStruct six = m->ReturnSymptomSix(QStringLiteral("English"));
         QCOMPARE(six.item, entries);

@@ -242,32 +242,27 @@ bool writeRawZip(const QString &path, const QList<RawZipEntry> &entries)
         const QByteArray name = e.name.toUtf8();
         const quint32 offset = quint32(zip.size());
         const bool folder = name.endsWith('/');
-        // Local header: version, UTF-8 names, method, a fixed DOS time, checksum and sizes.
+        // What both headers say alike: version, UTF-8 names, method, a fixed DOS time, checksum,
+        // sizes, and the name's length with no extra field.
+        const auto common = [&](QByteArray &out) {
+            put16(out, 20);
+            put16(out, 0x0800);
+            put16(out, quint32(e.method));
+            put16(out, 0);
+            put16(out, 0x5c21);
+            put32(out, e.crc);
+            put32(out, quint32(e.data.size()));
+            put32(out, e.declaredSize);
+            put16(out, quint32(name.size()));
+            put16(out, 0);
+        };
         put32(zip, 0x04034b50);
-        put16(zip, 20);
-        put16(zip, 0x0800);
-        put16(zip, quint32(e.method));
-        put16(zip, 0);
-        put16(zip, 0x5c21);
-        put32(zip, e.crc);
-        put32(zip, quint32(e.data.size()));
-        put32(zip, e.declaredSize);
-        put16(zip, quint32(name.size()));
-        put16(zip, 0);
+        common(zip);
         zip.append(name).append(e.data);
 
         put32(directory, 0x02014b50);
         put16(directory, 0x031e); // made on Unix, so the mode below is read
-        put16(directory, 20);
-        put16(directory, 0x0800);
-        put16(directory, quint32(e.method));
-        put16(directory, 0);
-        put16(directory, 0x5c21);
-        put32(directory, e.crc);
-        put32(directory, quint32(e.data.size()));
-        put32(directory, e.declaredSize);
-        put16(directory, quint32(name.size()));
-        put16(directory, 0);
+        common(directory);
         put16(directory, 0);
         put16(directory, 0);
         put16(directory, 0);
