@@ -56,12 +56,14 @@ QVariant value(const Files &files, const QString &key, const QVariant &defaultVa
     return program.value(key, defaultValue);
 }
 
-void setValue(const Files &files, const QString &key, const QVariant &value)
+bool setValue(const Files &files, const QString &key, const QVariant &value)
 {
     if (files.inUserFolder)
         QDir().mkpath(QFileInfo(files.userFile).absolutePath());
     QSettings settings(files.inUserFolder ? files.userFile : files.programFile, QSettings::IniFormat);
     settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 QVariant value(const QString &key, const QVariant &defaultValue)
@@ -69,9 +71,9 @@ QVariant value(const QString &key, const QVariant &defaultValue)
     return value(files(), key, defaultValue);
 }
 
-void setValue(const QString &key, const QVariant &value)
+bool setValue(const QString &key, const QVariant &value)
 {
-    setValue(files(), key, value);
+    return setValue(files(), key, value);
 }
 
 QString translationFile(const QString &programDir, const QString &slashName)

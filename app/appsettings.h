@@ -29,9 +29,10 @@ Files files();
 // The file settings are written to.
 QString filePath();
 QVariant value(const QString &key, const QVariant &defaultValue = QVariant());
-void setValue(const QString &key, const QVariant &value);
+// Writes the key at once; false when the file could not be written.
+bool setValue(const QString &key, const QVariant &value);
 QVariant value(const Files &files, const QString &key, const QVariant &defaultValue = QVariant());
-void setValue(const Files &files, const QString &key, const QVariant &value);
+bool setValue(const Files &files, const QString &key, const QVariant &value);
 
 // A translation file ("/OculoraIridologySuitQ_yue_HK.qm"): beside the program when it is there,
 // else in the installed translations folder; the path beside the program when neither has it.

@@ -280,7 +280,12 @@ void UserDialog::on_LanguageComboBox_currentTextChanged(const QString &)
     const int index = ui->LanguageComboBox->currentIndex();
     if (index < 0)
         return;
-    AppSettings::setValue(QLatin1String(languageKey), index);
+    if (!AppSettings::setValue(QLatin1String(languageKey), index)) {
+        MessageBox::warn(this, tr("Language"),
+                         tr("The language could not be saved: the settings file \"%1\" cannot be written.")
+                             .arg(AppSettings::filePath()));
+        return;
+    }
     information(tr("Language"), tr("Please reload the app to activate the language change!"));
 }
 

@@ -1649,6 +1649,10 @@ The current practice is unchanged.</source>
         <source>the practice folder cannot be locked (%1)</source>
         <translation>无法锁定诊所文件夹（%1）</translation>
     </message>
+    <message>
+        <source>The language could not be saved: the settings file &quot;%1&quot; cannot be written.</source>
+        <translation>未能保存界面语言：无法写入设置文件“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>DbManager</name>

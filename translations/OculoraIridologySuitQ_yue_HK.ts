@@ -1649,6 +1649,10 @@ The current practice is unchanged.</source>
         <source>the practice folder cannot be locked (%1)</source>
         <translation>無法鎖定診所資料夾（%1）</translation>
     </message>
+    <message>
+        <source>The language could not be saved: the settings file &quot;%1&quot; cannot be written.</source>
+        <translation>未能儲存介面語言：無法寫入設定檔「%1」。</translation>
+    </message>
 </context>
 <context>
     <name>DbManager</name>

@@ -431,6 +431,23 @@ private slots:
         QCOMPARE(window->languageName, QStringLiteral("English"));
     }
 
+    // A choice that cannot be stored is not announced as stored.
+    void languageThatCannotBeSavedIsReported()
+    {
+        loginAdmin();
+        const QString settings = QCoreApplication::applicationDirPath() + QStringLiteral("/language.ini");
+        TestHome::removeSettings();
+        // A folder where the settings file should be: nothing can be written there.
+        QVERIFY(QDir().mkdir(settings));
+        answerer->clear();
+        w<QComboBox>("LanguageComboBox")->setCurrentIndex(2);
+        const bool warned = answerer->shown.size() == 1 && answerer->last().icon == QMessageBox::Warning;
+        const QString text = answerer->shown.isEmpty() ? QString() : answerer->last().text;
+        QVERIFY(QDir().rmdir(settings));
+        QVERIFY2(warned, qPrintable(text));
+        QCOMPARE(text, QStringLiteral("The language could not be saved: the settings file \"%1\" cannot be written.").arg(settings));
+    }
+
     void languageIsReadAtStartWithoutMessage()
     {
         window.reset();
