@@ -588,7 +588,10 @@ void AnalysisIris::offerFinding()
     text += QStringLiteral("</span></td></tr><tr><td>\n") + tr("Add this to report?");
     const resultIrisStruct finding = currentResult;
     const bool rightEye = rightEyeShown;
-    if (QMessageBox::question(this, tr("Report"), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    // Rich text on purpose: the finding is laid out with markup, its knowledge-base texts escaped.
+    if (MessageBox::show(this, QMessageBox::Question, tr("Report"), text, QMessageBox::Yes | QMessageBox::No,
+                         Qt::AutoText)
+        == QMessageBox::Yes)
         (rightEye ? rightResults : leftResults).append(finding);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "filestore.h"
 #include "mainwindow.h"
 #include "reportdialog.h"
 #include "reportgenerator.h"
@@ -16,7 +17,7 @@ void AnalysisIris::generateHtmlReport()
     // another client than the folder it is filed in.
     const clientStruct *analysed = mainWindow->findClient(clientId);
     const clientStruct client = analysed ? *analysed : mainWindow->selectedClient;
-    const int age = mainWindow->calAge(QDate::fromString(client.birthday, QStringLiteral("dd/MM/yyyy")));
+    const int age = mainWindow->calAge(QDate::fromString(client.birthday, FileStore::dateFormat()));
     const ReportGenerator::Result result = ReportGenerator::generate(
         mainWindow->dataRootPath, client, age, rightImagePath, leftImagePath, rightResults, leftResults);
     reportData = result.header;

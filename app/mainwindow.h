@@ -15,6 +15,7 @@
 #include <QVideoFrameFormat>
 
 #include "clientstruct.h"
+#include "mode.h"
 #include "qusb.h"
 #include "snapshotscheduler.h"
 #include "symptomstruct.h"
@@ -128,7 +129,7 @@ public:
     QString malePictureResource;
     QString welcomePictureResource;
 
-    int currentMode = 0;
+    int currentMode = Mode::Home; // a Mode::Value; an int, as checks from outside compare it with numbers
     int captureSubject = 0;
     bool leftIrisSelected = false;
     bool rightIrisSelected = false;
@@ -206,10 +207,9 @@ private:
     void openPractice();
     void startSnapshots();
     void dailySnapshotFailed(const QString &reason);
-    void showPage(QWidget *page, int mode, bool irisSampleVisible, bool deleteEnabled);
+    void showPage(QWidget *page, Mode::Value mode, bool irisSampleVisible, bool deleteEnabled);
     bool requireClient();
     int workingClientId() const;
-    void setupTouchScrolling(class QComboBox *combo);
 
     bool snapshotsStarted = false;
     QDate snapshotWarningDate;

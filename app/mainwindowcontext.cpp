@@ -87,7 +87,7 @@ void MainWindow::InitLogout()
         w->setEnabled(false);
 
     ui->stackedWidget->setCurrentIndex(0);
-    currentMode = 0;
+    currentMode = Mode::Home;
     leftIrisSelected = rightIrisSelected = false;
 
     loggedIn = false;
@@ -184,7 +184,7 @@ void MainWindow::on_ClientCombo_currentIndexChanged(int index)
     reportDialog->SetAll(selectedClientId);
 
     ui->stackedWidget->setCurrentIndex(0);
-    currentMode = 0;
+    currentMode = Mode::Home;
 }
 
 void MainWindow::SelectClient(const QString &name, bool capture)

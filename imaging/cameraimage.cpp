@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QLabel>
 #include <QSaveFile>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
@@ -19,7 +18,6 @@
 #endif
 
 #include "filestore.h"
-#include "picturefit.h"
 
 namespace CameraImage {
 
@@ -201,11 +199,6 @@ QImage fromVideoFrame(const QVideoFrame &input)
     if (pixelFormat == QVideoFrameFormat::Format_YUV422P)
         return fromPlanarYuv422(input);
     return toFrameFormat(input.toImage());
-}
-
-void showFitted(QLabel *label, const QImage &image)
-{
-    PictureFit::show(label, image);
 }
 
 bool saveJpeg(const QImage &picture, const QString &path, bool replace, QString *error)

@@ -10,17 +10,17 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QScroller>
 
 #include "captureview.h"
 #include "dbmanager.h"
+#include "filestore.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "picturefit.h"
+#include "touchscroll.h"
 
 namespace {
 
-const char *const dateFormat = "dd/MM/yyyy";
 const char *const phoneMask = "(999) 999 999 999 999;_";
 
 QString listText(const clientStruct &client)
@@ -49,12 +49,8 @@ ClientDialog::ClientDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::Cli
 {
     ui->setupUi(this);
 
-    QListWidget *list = ui->ClientlistWidget;
-    list->setAttribute(Qt::WA_AcceptTouchEvents);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setUniformItemSizes(true);
-    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    TouchScroll::setUp(ui->ClientlistWidget);
+    ui->ClientlistWidget->setUniformItemSizes(true);
 
     ui->ClientNamelineEdit->setPlaceholderText(tr("Client Name"));
     ui->ClientAddresstextEdit->setPlaceholderText(tr("Address"));
@@ -75,7 +71,7 @@ ClientDialog::ClientDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::Cli
     ui->ClientSexcombo->addItem(tr("Female"));
 
     userId = -1;
-    list->clear();
+    ui->ClientlistWidget->clear();
     Clearinput();
     ResetSelectedClient();
     searchIndex = -1;
@@ -161,7 +157,7 @@ void ClientDialog::SelectParentClient()
     ui->ClientPhonelineEdit->setText(selectedClient.phone);
     ui->ClientMobilelineEdit->setText(selectedClient.mobile);
     ui->ClientReferencelineEdit->setText(selectedClient.clientreference);
-    const QDate birthday = QDate::fromString(selectedClient.birthday, QLatin1String(dateFormat));
+    const QDate birthday = QDate::fromString(selectedClient.birthday, FileStore::dateFormat());
     if (birthday.isValid())
         ui->ClientBirthdaydateEdit->setDate(birthday);
     CalAge();
@@ -241,11 +237,6 @@ void ClientDialog::showClient(const clientStruct &client)
     mainWindow->selectedClientId = selectedClient.clientid;
 }
 
-void ClientDialog::information(const QString &title, const QString &text)
-{
-    QMessageBox::information(this, title, text, QMessageBox::Ok);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Create, update, delete
 
@@ -256,7 +247,7 @@ bool ClientDialog::checkEmail()
         return true;
     if (!email->hasAcceptableInput()) {
         email->setStyleSheet(QStringLiteral("QLineEdit { color: red;}"));
-        information(tr("Client email Error"), tr("Client email format error!"));
+        MessageBox::inform(this, tr("Client email Error"), tr("Client email format error!"));
         return false;
     }
     email->setStyleSheet(QStringLiteral("QLineEdit { color: black;}"));
@@ -267,12 +258,12 @@ bool ClientDialog::checkReference(int clientid)
 {
     const QString reference = ui->ClientReferencelineEdit->text();
     if (reference.isEmpty()) {
-        information(tr("Client Reference Error"), tr("Client Reference cannot be NULL!"));
+        MessageBox::inform(this, tr("Client Reference Error"), tr("Client Reference cannot be NULL!"));
         SetDefaultClientReference();
         return false;
     }
     if (mainWindow->dbManager->IsClientReferenctExit(userId, clientid, reference)) {
-        information(tr("Client Reference Error"), tr("Duplicated Client Reference!"));
+        MessageBox::inform(this, tr("Client Reference Error"), tr("Duplicated Client Reference!"));
         return false;
     }
     return true;
@@ -284,7 +275,7 @@ clientStruct ClientDialog::recordFromForm() const
     record.userid = userId;
     record.name = ui->ClientNamelineEdit->text();
     record.gender = ui->ClientSexcombo->currentIndex();
-    record.birthday = ui->ClientBirthdaydateEdit->date().toString(QLatin1String(dateFormat));
+    record.birthday = ui->ClientBirthdaydateEdit->date().toString(FileStore::dateFormat());
     record.address = ui->ClientAddresstextEdit->toPlainText();
     record.phone = ui->ClientPhonelineEdit->text();
     record.mobile = ui->ClientMobilelineEdit->text();
@@ -298,12 +289,12 @@ void ClientDialog::on_CreateClient_clicked()
     if (activeUserId() < 0)
         return;
     if (selectedListItem()) {
-        information(tr("Client Error"),
+        MessageBox::inform(this, tr("Client Error"),
                     tr("You have selected a client for modification, please use \"Update Client button\"!"));
         return;
     }
     if (ui->ClientNamelineEdit->text().isEmpty()) {
-        information(tr("Client Name Error"), tr("Client name cannot be NULL!"));
+        MessageBox::inform(this, tr("Client Name Error"), tr("Client name cannot be NULL!"));
         return;
     }
     if (!checkEmail() || !checkReference(-1))
@@ -312,7 +303,7 @@ void ClientDialog::on_CreateClient_clicked()
     const bool withPhoto = isUsablePicture(pendingPhotoPath);
     clientStruct record = recordFromForm();
     record.photopath = withPhoto ? QFileInfo(pendingPhotoPath).fileName() : QString();
-    record.creationdate = QDate::currentDate().toString(QLatin1String(dateFormat));
+    record.creationdate = QDate::currentDate().toString(FileStore::dateFormat());
     int newId = -1;
     if (!mainWindow->dbManager->AddClient(record, newId))
         return;
@@ -339,11 +330,11 @@ void ClientDialog::on_UpdateClient_clicked()
     // A list entry can stay highlighted after a search has cleared the form; without a client on
     // display there is nothing to update.
     if (!selectedListItem() || selectedClient.clientid < 0) {
-        information(tr("Update Client Error"), tr("Please select a client for modification!"));
+        MessageBox::inform(this, tr("Update Client Error"), tr("Please select a client for modification!"));
         return;
     }
     if (ui->ClientNamelineEdit->text().isEmpty()) {
-        information(tr("Client Name Error"), tr("Client name cannot be NULL!"));
+        MessageBox::inform(this, tr("Client Name Error"), tr("Client name cannot be NULL!"));
         return;
     }
     if (!checkEmail() || !checkReference(selectedClient.clientid))
@@ -379,7 +370,7 @@ void ClientDialog::on_DeleteClient_clicked()
     if (activeUserId() < 0)
         return;
     if (!selectedListItem() || ui->ClientNamelineEdit->text().isEmpty() || selectedClient.clientid < 0) {
-        QMessageBox::warning(this, tr("Delete Client Error"), tr("You have not yet selected a client!"), QMessageBox::Ok);
+        MessageBox::warn(this, tr("Delete Client Error"), tr("You have not yet selected a client!"));
         return;
     }
     if (!MessageBox::askYesNo(this, tr("Delete Client"),

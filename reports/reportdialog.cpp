@@ -10,7 +10,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QScroller>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -23,17 +22,15 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "reportgenerator.h"
+#include "touchscroll.h"
 
 ReportDialog::ReportDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::ReportDialog), window(parent)
 {
     ui->setupUi(this);
     shownMargin = ui->ReportTextEdit->document()->documentMargin();
 
-    QListWidget *list = ui->ReportList;
-    list->setAttribute(Qt::WA_AcceptTouchEvents);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setUniformItemSizes(true);
-    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    TouchScroll::setUp(ui->ReportList);
+    ui->ReportList->setUniformItemSizes(true);
 
     ResetAll();
 }
@@ -86,18 +83,18 @@ bool ReportDialog::LoadReport()
         return false;
     QFile file(currentFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        warn(tr("Warning"), tr("Cannot open file: ") + file.errorString());
+        MessageBox::warn(this, tr("Warning"), tr("Cannot open file: ") + file.errorString());
         return false;
     }
     if (file.size() > largestShownReport) {
-        warn(tr("Warning"),
+        MessageBox::warn(this, tr("Warning"),
              tr("Cannot open file: ")
                  + tr("The file holds %1 MB, too much to show as a report.").arg(double(file.size()) / (1024 * 1024), 0, 'f', 1));
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        warn(tr("Warning"), tr("Cannot open file: ") + file.errorString());
+        MessageBox::warn(this, tr("Warning"), tr("Cannot open file: ") + file.errorString());
         return false;
     }
     const QString content = QString::fromUtf8(bytes);
@@ -152,10 +149,7 @@ bool ReportDialog::LoadReport()
 
 void ReportDialog::warnReportNotWritten(QWidget *parent, const QString &reason)
 {
-    QMessageBox box(QMessageBox::Warning, ReportGenerator::failureTitle(), ReportGenerator::failureText(reason),
-                    QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    MessageBox::warn(parent, ReportGenerator::failureTitle(), ReportGenerator::failureText(reason));
 }
 
 void ReportDialog::on_ReportList_itemClicked(QListWidgetItem *item)
@@ -212,7 +206,7 @@ void ReportDialog::on_SaveDocument_clicked()
         FileStore::copyToNewFile(currentFile, FileStore::reportBackupPath(currentFile));
     if (!saveTo(currentFile))
         return;
-    QMessageBox::information(this, tr("Report saved"), tr("Report was saved!"));
+    MessageBox::inform(this, tr("Report saved"), tr("Report was saved!"));
     LoadReport();
 }
 
@@ -260,7 +254,7 @@ bool ReportDialog::exportPdf(const QString &target)
     {
         QFile probe(temporary);
         if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            warn(tr("Warning"), tr("Cannot save file: ") + probe.errorString());
+            MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + probe.errorString());
             return false;
         }
     }
@@ -281,7 +275,7 @@ bool ReportDialog::exportPdf(const QString &target)
         const QString reason = printed ? QString::fromLocal8Bit(std::strerror(moveError))
                                        : tr("The PDF could not be written.");
         QFile::remove(temporary);
-        warn(tr("Warning"), tr("Cannot save file: ") + reason);
+        MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + reason);
         return false;
     }
     return true;
@@ -363,7 +357,7 @@ bool ReportDialog::requireCurrentFile()
 {
     if (!currentFile.isEmpty())
         return true;
-    warn(tr("No file selected"), tr("Please select a report!"));
+    MessageBox::warn(this, tr("No file selected"), tr("Please select a report!"));
     return false;
 }
 
@@ -374,18 +368,18 @@ bool ReportDialog::saveTo(const QString &path)
     if (QFileInfo::exists(path)) {
         QFile probe(path);
         if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            warn(tr("Warning"), tr("Cannot save file: ") + probe.errorString());
+            MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + probe.errorString());
             return false;
         }
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        warn(tr("Warning"), tr("Cannot save file: ") + file.errorString());
+        MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + file.errorString());
         return false;
     }
     file.write(ui->ReportTextEdit->toHtml().toUtf8());
     if (!file.commit()) {
-        warn(tr("Warning"), tr("Cannot save file: ") + file.errorString());
+        MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + file.errorString());
         return false;
     }
     return true;
@@ -397,12 +391,4 @@ void ReportDialog::preparePrinter(QPrinter &printer) const
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setColorMode(QPrinter::Color);
-}
-
-void ReportDialog::warn(const QString &title, const QString &text)
-{
-    // Error texts can hold file names; they are shown as they are, never as markup.
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }

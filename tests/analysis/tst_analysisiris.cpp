@@ -75,7 +75,7 @@ class TestAnalysisIris : public MainWindowTestCase
         window->rightIrisImagePath = right;
         window->leftIrisImagePath = left;
         button("SwitchToAnalysis")->click();
-        QCOMPARE(window->currentMode, 6);
+        QCOMPARE(window->currentMode, Mode::Analysis);
         QCOMPARE(w<QStackedWidget>("stackedWidget")->currentWidget(), page());
     }
 

@@ -194,7 +194,7 @@ private slots:
 
         // A new client, typed into the client page.
         button("SwitchToClient")->click();
-        QCOMPARE(window->currentMode, 2);
+        QCOMPARE(window->currentMode, Mode::Clients);
         button("ResetClient")->click();
         QTest::keyClicks(w<QLineEdit>("ClientNamelineEdit"), name);
         w<QComboBox>("ClientSexcombo")->setCurrentIndex(1);
@@ -205,19 +205,19 @@ private slots:
         button("CreateClient")->click();
         const int clientId = window->selectedClientId;
         QVERIFY(clientId > 0);
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
         const QString reportFolder = FileStore::reportFolderPath(window->dataRootPath, clientId);
         QVERIFY(QFileInfo(reportFolder).isDir());
 
         // Both photographs through the import page.
         button("SwitchToImport")->click();
-        QCOMPARE(window->currentMode, 11);
+        QCOMPARE(window->currentMode, Mode::Import);
         importPhotograph(rightSource, true);
         importPhotograph(leftSource, false);
 
         // Chosen on the iris page.
         button("SwitchToIris")->click();
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
         auto *rightList = w<QListWidget>("RightIrisList");
         auto *leftList = w<QListWidget>("LeftIrisList");
         QCOMPARE(rightList->count(), 1);
@@ -233,7 +233,7 @@ private slots:
 
         // The analysis: the chart on both eyes, then one finding on each.
         button("SwitchToAnalysis")->click();
-        QCOMPARE(window->currentMode, 6);
+        QCOMPARE(window->currentMode, Mode::Analysis);
         QCOMPARE(w<QStackedWidget>("stackedWidget")->currentWidget(), analysis());
         QCOMPARE(w<QLabel>("IrisFilename")->text(), QFileInfo(rightPhoto).fileName());
         placeChart(right);
@@ -281,7 +281,7 @@ private slots:
 
         // The report page: the new report is listed; select, unlock, edit, save.
         button("SwitchToReport")->click();
-        QCOMPARE(window->currentMode, 9);
+        QCOMPARE(window->currentMode, Mode::Reports);
         auto *reportList = w<QListWidget>("ReportList");
         QCOMPARE(reportList->count(), 1);
         QCOMPARE(reportList->item(0)->text(), reportName);

@@ -39,6 +39,11 @@ QString clientPhotoName(int clientid, const QString &suffix)
     return QStringLiteral("%1.").arg(clientid, 6, 10, QLatin1Char('0')) + suffix;
 }
 
+QString dateFormat()
+{
+    return QStringLiteral("dd/MM/yyyy");
+}
+
 QString timeStamp(const QDateTime &when)
 {
     return when.toString(QStringLiteral("yyyyMMddHHmmss"));

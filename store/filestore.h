@@ -19,6 +19,9 @@ QString clientPhotoName(int clientid, const QString &suffix);
 
 // Local date and time as "yyyyMMddHHmmss".
 QString timeStamp(const QDateTime &when);
+// The practice's one date format, "dd/MM/yyyy": birthdays and creation dates as the client
+// records store them, and the dates a report shows.
+QString dateFormat();
 // "R" or "L" + time stamp + ".jpg".
 QString irisFileName(bool right, const QDateTime &when);
 // Time stamp + ".html".
