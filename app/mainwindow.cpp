@@ -99,14 +99,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     createDataStore();
 
-    loggedIn = false;
-    currentUserId = -1;
-    clientIsMale = false;
-    ui->ClientPicture->setPixmap(QPixmap());
-    selectedClientId = -1;
-    clientList.clear();
-    rightIrisSelected = leftIrisSelected = false;
-    currentMode = Mode::Home;
+    // The logged-out context itself is entered by InitLogout, which opening the practice runs.
     captureSubject = 0;
     ui->SwitchToIrisSample->hide();
 
@@ -166,6 +159,28 @@ QString MainWindow::clientFolderName(int clientid)
 QString MainWindow::clientFolderPath(int clientid) const
 {
     return FileStore::clientFolderPath(dataRootPath, clientid);
+}
+
+void MainWindow::selectIrisImage(bool rightEye, const QString &path)
+{
+    QString &ownPath = rightEye ? rightIrisImagePath : leftIrisImagePath;
+    const QString &otherPath = rightEye ? leftIrisImagePath : rightIrisImagePath;
+    bool &ownSelected = rightEye ? rightIrisSelected : leftIrisSelected;
+    bool &otherSelected = rightEye ? leftIrisSelected : rightIrisSelected;
+    ownPath = path;
+    if (!path.isEmpty()) {
+        ownSelected = true;
+        otherSelected = false;
+        return;
+    }
+    ownSelected = false;
+    if (!otherPath.isEmpty())
+        otherSelected = true;
+}
+
+void MainWindow::setClientPageClient(int clientid)
+{
+    selectedClientId = clientid;
 }
 
 // ---------------------------------------------------------------------------------------------

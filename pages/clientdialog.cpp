@@ -51,6 +51,11 @@ ClientDialog::ClientDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::Cli
 
     TouchScroll::setUp(ui->ClientlistWidget);
     ui->ClientlistWidget->setUniformItemSizes(true);
+    // The previous practitioner's register must not stay on show once they have left.
+    connect(parent, &MainWindow::loggedInChanged, this, [this](bool loggedIn) {
+        if (!loggedIn)
+            PopulateClientList();
+    });
 
     ui->ClientNamelineEdit->setPlaceholderText(tr("Client Name"));
     ui->ClientAddresstextEdit->setPlaceholderText(tr("Address"));
@@ -144,7 +149,7 @@ void ClientDialog::ResetSelectedClient()
 {
     selectedClient = clientStruct();
     pendingPhotoPath.clear();
-    mainWindow->selectedClientId = -1;
+    mainWindow->setClientPageClient(-1);
     SetDefaultClientReference();
 }
 
@@ -234,7 +239,7 @@ void ClientDialog::showClient(const clientStruct &client)
 {
     selectedClient = client;
     SelectParentClient();
-    mainWindow->selectedClientId = selectedClient.clientid;
+    mainWindow->setClientPageClient(selectedClient.clientid);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -32,6 +32,9 @@ ReportDialog::ReportDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::Rep
     TouchScroll::setUp(ui->ReportList);
     ui->ReportList->setUniformItemSizes(true);
 
+    // A newly chosen client's reports are listed at once.
+    connect(parent, &MainWindow::clientChanged, this, &ReportDialog::SetAll);
+
     ResetAll();
 }
 
