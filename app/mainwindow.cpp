@@ -140,7 +140,7 @@ void MainWindow::createDataStore()
     auto copyIfMissing = [](const QString &resource, const QString &target) {
         if (QFile::exists(target) || !QFile::exists(resource))
             return;
-        if (QFile::copy(resource, target)) {
+        if (FileStore::copyToNewFile(resource, target)) {
             // Resource files are read-only; the practice's copy must be its own to replace.
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         }

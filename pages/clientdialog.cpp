@@ -317,7 +317,7 @@ void ClientDialog::on_CreateClient_clicked()
     const QString folder = mainWindow->clientFolderPath(newId);
     if (!QFileInfo::exists(folder) && QDir().mkdir(folder)) {
         if (withPhoto)
-            QFile::copy(pendingPhotoPath, folder + QLatin1Char('/') + record.photopath);
+            FileStore::copyToNewFile(pendingPhotoPath, folder + QLatin1Char('/') + record.photopath);
         QDir dir(folder);
         for (const char *sub : {"iris", "skin", "hair", "report"})
             dir.mkdir(QLatin1String(sub));
@@ -349,16 +349,10 @@ void ClientDialog::on_UpdateClient_clicked()
     if (!pendingPhotoPath.isEmpty() && isUsablePicture(pendingPhotoPath)) {
         const QString folder = mainWindow->clientFolderPath(selectedClient.clientid);
         const QString targetName = paddedId(selectedClient.clientid) + QLatin1Char('.') + QFileInfo(pendingPhotoPath).suffix();
-        const QString target = folder + QLatin1Char('/') + targetName;
-        const QString backup = folder + QLatin1Char('/') + paddedId(selectedClient.clientid) + QStringLiteral(".backup");
-        const bool backedUp = QFile::exists(target) && QFile::rename(target, backup);
-        if (QFile::copy(pendingPhotoPath, target)) {
+        // The old photograph is replaced only by a complete copy: a failed copy keeps it.
+        if (FileStore::copyToNewFile(pendingPhotoPath, folder + QLatin1Char('/') + targetName, nullptr,
+                                     FileStore::IfExists::Replace))
             photopath = targetName;
-            if (backedUp)
-                QFile::remove(backup);
-        } else if (backedUp) {
-            QFile::rename(backup, target);
-        }
     }
 
     clientStruct record = recordFromForm();

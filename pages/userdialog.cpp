@@ -11,6 +11,7 @@
 
 #include "appsettings.h"
 #include "dbmanager.h"
+#include "filestore.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "picturefit.h"
@@ -269,9 +270,9 @@ void UserDialog::on_ConfirmLogo_clicked()
     if (pendingLogoPath.isEmpty() || !QFileInfo(pendingLogoPath).isFile())
         return;
     const QString name = QFileInfo(pendingLogoPath).fileName();
-    // QFile::copy never overwrites: a name already in the data root (the database among them)
-    // makes the copy fail and leaves everything as it was.
-    if (!QFile::copy(pendingLogoPath, mainWindow->dataRootPath + QLatin1Char('/') + name))
+    // Never over a file: a name already in the data root (the database among them) makes the copy
+    // fail and leaves everything as it was.
+    if (!FileStore::copyToNewFile(pendingLogoPath, mainWindow->dataRootPath + QLatin1Char('/') + name))
         return;
     if (mainWindow->dbManager->UpdateSystemLogo(name))
         mainWindow->LoadLogo();

@@ -9,14 +9,9 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "filestore.h"
 #include "mainwindow.h"
@@ -270,18 +265,16 @@ bool ReportDialog::exportPdf(const QString &target)
     document->print(&printer);
 
     const bool printed = printer.printerState() != QPrinter::Error && QFileInfo(temporary).size() > 0;
-    int moveError = 0;
-    // rename() replaces a file the person chose to overwrite in one step.
-    if (printed && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
-        moveError = errno;
-    if (!printed || moveError != 0) {
-        const QString reason = printed ? QString::fromLocal8Bit(std::strerror(moveError))
-                                       : tr("The PDF could not be written.");
+    QString reason;
+    // A file the person chose to overwrite is replaced in one step.
+    if (!printed) {
+        reason = tr("The PDF could not be written.");
         QFile::remove(temporary);
-        MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + reason);
-        return false;
+    } else if (FileStore::publishNewFile(temporary, target, &reason, FileStore::IfExists::Replace)) {
+        return true;
     }
-    return true;
+    MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + reason);
+    return false;
 }
 
 void ReportDialog::on_PrinDocument_clicked()
@@ -375,14 +368,9 @@ bool ReportDialog::saveTo(const QString &path)
             return false;
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + file.errorString());
-        return false;
-    }
-    file.write(ui->ReportTextEdit->toHtml().toUtf8());
-    if (!file.commit()) {
-        MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + file.errorString());
+    QString reason;
+    if (!FileStore::writeNewFile(path, ui->ReportTextEdit->toHtml().toUtf8(), &reason, FileStore::IfExists::Replace)) {
+        MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + reason);
         return false;
     }
     return true;
