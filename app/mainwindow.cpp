@@ -151,11 +151,6 @@ void MainWindow::createDataStore()
     copyIfMissing(QStringLiteral(":/client/female.png"), dataFolderPath + QStringLiteral("/female.png"));
 }
 
-QString MainWindow::clientFolderName(int clientid)
-{
-    return FileStore::clientFolderName(clientid);
-}
-
 QString MainWindow::clientFolderPath(int clientid) const
 {
     return FileStore::clientFolderPath(dataRootPath, clientid);

@@ -109,7 +109,6 @@ public:
     void ReopenPractice();
 
     // Folder of a client below the data root: "[" + id padded to six digits + "]".
-    static QString clientFolderName(int clientid);
     QString clientFolderPath(int clientid) const;
 
     // The iris page's choice of a photograph for one eye: that eye's path, and that eye becomes

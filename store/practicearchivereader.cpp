@@ -106,6 +106,25 @@ Walked walkEntries(Reader &reader, QString *refusal, Visit visit)
     }
 }
 
+// How a walk ended, as the reader's result: false with `error` set to `damaged` for a header that
+// could not be read, to the refusal for a refused entry, and left as `visit` set it when it stopped.
+bool walkedThrough(Walked walked, const QString &refusal, const QString &damaged, QString &error)
+{
+    switch (walked) {
+    case Walked::Done:
+        return true;
+    case Walked::Damaged:
+        error = damaged;
+        return false;
+    case Walked::Refused:
+        error = refusal;
+        return false;
+    case Walked::Stopped:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 PracticeArchiveReader::PracticeArchiveReader(const QString &zipPath) : path(zipPath)
@@ -174,11 +193,8 @@ bool PracticeArchiveReader::inspect()
         }
         return true;
     });
-    if (walked == Walked::Damaged)
-        return fail(tr("it is not a zip archive, or it is damaged (%1)").arg(reader.errorText()));
-    if (walked == Walked::Refused)
-        return fail(refusal);
-    if (walked == Walked::Stopped)
+    if (!walkedThrough(walked, refusal, tr("it is not a zip archive, or it is damaged (%1)").arg(reader.errorText()),
+                       error))
         return false;
 
     if (haveManifest) {
@@ -288,11 +304,7 @@ bool PracticeArchiveReader::extractTo(const QString &folder)
             return fail(tr("\"%1\" cannot be written: %2").arg(destination, out.errorString()));
         return true;
     });
-    if (walked == Walked::Damaged)
-        return fail(tr("it is damaged (%1)").arg(reader.errorText()));
-    if (walked == Walked::Refused)
-        return fail(refusal);
-    if (walked == Walked::Stopped)
+    if (!walkedThrough(walked, refusal, tr("it is damaged (%1)").arg(reader.errorText()), error))
         return false;
 
     // One flush of the whole file system instead of one per file: the restored practice must be

@@ -363,7 +363,7 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(QString, name);
-        QCOMPARE(MainWindow::clientFolderName(id), name);
+        QCOMPARE(FileStore::clientFolderName(id), name);
     }
 };
 
