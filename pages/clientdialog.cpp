@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QScroller>
 
 #include "captureview.h"
 #include "dbmanager.h"
@@ -18,10 +17,10 @@
 #include "messagebox.h"
 #include "picturefit.h"
 #include "picturelimit.h"
+#include "touchscroll.h"
 
 namespace {
 
-const char *const dateFormat = "dd/MM/yyyy";
 const char *const phoneMask = "(999) 999 999 999 999;_";
 
 QString listText(const clientStruct &client)
@@ -47,12 +46,13 @@ ClientDialog::ClientDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::Cli
 {
     ui->setupUi(this);
 
-    QListWidget *list = ui->ClientlistWidget;
-    list->setAttribute(Qt::WA_AcceptTouchEvents);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setUniformItemSizes(true);
-    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    TouchScroll::setUp(ui->ClientlistWidget);
+    ui->ClientlistWidget->setUniformItemSizes(true);
+    // The previous practitioner's register must not stay on show once they have left.
+    connect(parent, &MainWindow::loggedInChanged, this, [this](bool loggedIn) {
+        if (!loggedIn)
+            PopulateClientList();
+    });
 
     ui->ClientNamelineEdit->setPlaceholderText(tr("Client Name"));
     ui->ClientAddresstextEdit->setPlaceholderText(tr("Address"));
@@ -73,7 +73,7 @@ ClientDialog::ClientDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::Cli
     ui->ClientSexcombo->addItem(tr("Female"));
 
     userId = -1;
-    list->clear();
+    ui->ClientlistWidget->clear();
     Clearinput();
     ResetSelectedClient();
     searchIndex = -1;
@@ -146,7 +146,7 @@ void ClientDialog::ResetSelectedClient()
 {
     selectedClient = clientStruct();
     pendingPhotoPath.clear();
-    mainWindow->selectedClientId = -1;
+    mainWindow->setClientPageClient(-1);
     SetDefaultClientReference();
 }
 
@@ -159,7 +159,7 @@ void ClientDialog::SelectParentClient()
     ui->ClientPhonelineEdit->setText(selectedClient.phone);
     ui->ClientMobilelineEdit->setText(selectedClient.mobile);
     ui->ClientReferencelineEdit->setText(selectedClient.clientreference);
-    const QDate birthday = QDate::fromString(selectedClient.birthday, QLatin1String(dateFormat));
+    const QDate birthday = QDate::fromString(selectedClient.birthday, FileStore::dateFormat());
     if (birthday.isValid())
         ui->ClientBirthdaydateEdit->setDate(birthday);
     CalAge();
@@ -236,12 +236,7 @@ void ClientDialog::showClient(const clientStruct &client)
 {
     selectedClient = client;
     SelectParentClient();
-    mainWindow->selectedClientId = selectedClient.clientid;
-}
-
-void ClientDialog::information(const QString &title, const QString &text)
-{
-    QMessageBox::information(this, title, text, QMessageBox::Ok);
+    mainWindow->setClientPageClient(selectedClient.clientid);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -254,7 +249,7 @@ bool ClientDialog::checkEmail()
         return true;
     if (!email->hasAcceptableInput()) {
         email->setStyleSheet(QStringLiteral("QLineEdit { color: red;}"));
-        information(tr("Client email Error"), tr("Client email format error!"));
+        MessageBox::inform(this, tr("Client email Error"), tr("Client email format error!"));
         return false;
     }
     email->setStyleSheet(QStringLiteral("QLineEdit { color: black;}"));
@@ -269,8 +264,8 @@ bool ClientDialog::checkTypedText()
     const clientStruct record = recordFromForm();
     for (const QString &text : {record.name, record.address, record.email, record.clientreference}) {
         if (!text.isValidUtf16()) {
-            information(tr("Client Name Error"), tr("The client's details hold a character that cannot be stored. "
-                                                    "Please type them again."));
+            MessageBox::inform(this, tr("Client Name Error"),
+                               tr("The client's details hold a character that cannot be stored. Please type them again."));
             return false;
         }
     }
@@ -281,12 +276,12 @@ bool ClientDialog::checkReference(int clientid)
 {
     const QString reference = ui->ClientReferencelineEdit->text();
     if (reference.isEmpty()) {
-        information(tr("Client Reference Error"), tr("Client Reference cannot be NULL!"));
+        MessageBox::inform(this, tr("Client Reference Error"), tr("Client Reference cannot be NULL!"));
         SetDefaultClientReference();
         return false;
     }
     if (mainWindow->dbManager->IsClientReferenctExit(userId, clientid, reference)) {
-        information(tr("Client Reference Error"), tr("Duplicated Client Reference!"));
+        MessageBox::inform(this, tr("Client Reference Error"), tr("Duplicated Client Reference!"));
         return false;
     }
     return true;
@@ -298,7 +293,7 @@ clientStruct ClientDialog::recordFromForm() const
     record.userid = userId;
     record.name = ui->ClientNamelineEdit->text();
     record.gender = ui->ClientSexcombo->currentIndex();
-    record.birthday = ui->ClientBirthdaydateEdit->date().toString(QLatin1String(dateFormat));
+    record.birthday = ui->ClientBirthdaydateEdit->date().toString(FileStore::dateFormat());
     record.address = ui->ClientAddresstextEdit->toPlainText();
     record.phone = ui->ClientPhonelineEdit->text();
     record.mobile = ui->ClientMobilelineEdit->text();
@@ -312,12 +307,12 @@ void ClientDialog::on_CreateClient_clicked()
     if (activeUserId() < 0)
         return;
     if (selectedListItem()) {
-        information(tr("Client Error"),
+        MessageBox::inform(this, tr("Client Error"),
                     tr("You have selected a client for modification, please use \"Update Client button\"!"));
         return;
     }
     if (ui->ClientNamelineEdit->text().isEmpty()) {
-        information(tr("Client Name Error"), tr("Client name cannot be NULL!"));
+        MessageBox::inform(this, tr("Client Name Error"), tr("Client name cannot be NULL!"));
         return;
     }
     if (!checkTypedText() || !checkEmail() || !checkReference(-1))
@@ -326,7 +321,7 @@ void ClientDialog::on_CreateClient_clicked()
     const bool withPhoto = isUsablePicture(pendingPhotoPath);
     clientStruct record = recordFromForm();
     record.photopath = withPhoto ? QFileInfo(pendingPhotoPath).fileName() : QString();
-    record.creationdate = QDate::currentDate().toString(QLatin1String(dateFormat));
+    record.creationdate = QDate::currentDate().toString(FileStore::dateFormat());
 
     // The record and its folder are made together or not at all. A folder that exists already
     // belongs to a client of an earlier practice database: the new client must not be given that
@@ -388,11 +383,11 @@ void ClientDialog::on_UpdateClient_clicked()
     // A list entry can stay highlighted after a search has cleared the form; without a client on
     // display there is nothing to update.
     if (!selectedListItem() || selectedClient.clientid < 0) {
-        information(tr("Update Client Error"), tr("Please select a client for modification!"));
+        MessageBox::inform(this, tr("Update Client Error"), tr("Please select a client for modification!"));
         return;
     }
     if (ui->ClientNamelineEdit->text().isEmpty()) {
-        information(tr("Client Name Error"), tr("Client name cannot be NULL!"));
+        MessageBox::inform(this, tr("Client Name Error"), tr("Client name cannot be NULL!"));
         return;
     }
     if (!checkTypedText() || !checkEmail() || !checkReference(selectedClient.clientid))
@@ -402,23 +397,17 @@ void ClientDialog::on_UpdateClient_clicked()
     if (!pendingPhotoPath.isEmpty() && isUsablePicture(pendingPhotoPath)) {
         const QString folder = mainWindow->clientFolderPath(selectedClient.clientid);
         const QString targetName = paddedId(selectedClient.clientid) + QLatin1Char('.') + QFileInfo(pendingPhotoPath).suffix();
-        const QString target = folder + QLatin1Char('/') + targetName;
-        const QString backup = folder + QLatin1Char('/') + paddedId(selectedClient.clientid) + QStringLiteral(".backup");
-        const bool backedUp = QFile::exists(target) && QFile::rename(target, backup);
-        QFile source(pendingPhotoPath);
-        if (source.copy(target)) {
-            photopath = targetName;
-            if (backedUp)
-                QFile::remove(backup);
-        } else {
-            if (backedUp)
-                QFile::rename(backup, target);
-            // Nothing is stored: the client keeps the photo it had, and is told why.
+        // The old photograph is replaced only by a complete copy: a failed copy keeps it, and
+        // nothing is stored.
+        QString error;
+        if (!FileStore::copyToNewFile(pendingPhotoPath, folder + QLatin1Char('/') + targetName, &error,
+                                      FileStore::IfExists::Replace)) {
             MessageBox::warn(this, tr("Update Client"),
                              tr("The client could not be updated: %1")
-                                 .arg(tr("the photo \"%1\" could not be copied (%2)").arg(pendingPhotoPath, source.errorString())));
+                                 .arg(tr("the photo \"%1\" could not be copied (%2)").arg(pendingPhotoPath, error)));
             return;
         }
+        photopath = targetName;
     }
 
     clientStruct record = recordFromForm();
@@ -438,7 +427,7 @@ void ClientDialog::on_DeleteClient_clicked()
     if (activeUserId() < 0)
         return;
     if (!selectedListItem() || ui->ClientNamelineEdit->text().isEmpty() || selectedClient.clientid < 0) {
-        QMessageBox::warning(this, tr("Delete Client Error"), tr("You have not yet selected a client!"), QMessageBox::Ok);
+        MessageBox::warn(this, tr("Delete Client Error"), tr("You have not yet selected a client!"));
         return;
     }
     if (!MessageBox::askYesNo(this, tr("Delete Client"),

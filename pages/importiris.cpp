@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include "filestore.h"
 #include "irisdialog.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "picturefit.h"
 #include "picturelimit.h"
 
@@ -46,7 +46,8 @@ bool ImportIris::refuseTooLarge(const QString &path)
     if (PictureLimit::inspect(path, &claimed) != PictureLimit::TooLarge)
         return false;
     // A photograph that cannot be shown would only lie in the client's folder as a broken picture.
-    tell(QMessageBox::Warning, tr("Import Image"), PictureLimit::tooLargeText(path, claimed));
+    MessageBox::show(nullptr, QMessageBox::Warning, tr("Import Image"), PictureLimit::tooLargeText(path, claimed),
+                     QMessageBox::Close);
     return true;
 }
 
@@ -63,19 +64,11 @@ void ImportIris::resizeEvent(QResizeEvent *event)
 }
 
 // The boxes have no parent: they stand on their own, application-modal, with a single Close.
-void ImportIris::tell(QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Close);
-    box.setWindowModality(Qt::ApplicationModal);
-    // A file name is shown as it is, never as mark-up.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 void ImportIris::on_ConfirmIrisImage_clicked()
 {
     if (sourcePath.isEmpty() || !QFileInfo(sourcePath).isFile()) {
-        tell(QMessageBox::Warning, tr("Import Image"), tr("Iris image not exists."));
+        MessageBox::show(nullptr, QMessageBox::Warning, tr("Import Image"), tr("Iris image not exists."),
+                         QMessageBox::Close);
         return;
     }
     // Looked at again: the file may have been replaced since it was chosen.
@@ -91,19 +84,22 @@ void ImportIris::on_ConfirmIrisImage_clicked()
 
     const QString target = folder + QLatin1Char('/') + name;
     if (QFileInfo::exists(target)) {
-        tell(QMessageBox::Warning, tr("Import Image Error"), tr("File %1 is already existed.").arg(name));
+        MessageBox::show(nullptr, QMessageBox::Warning, tr("Import Image Error"),
+                         tr("File %1 is already existed.").arg(name), QMessageBox::Close);
         return;
     }
 
     // Copied through a temporary name and published only when complete; an existing photograph
     // is never replaced, not even by a second import racing this one.
     if (mainWindow->selectedClientId <= 0 || !FileStore::copyToNewFile(sourcePath, target)) {
-        tell(QMessageBox::Warning, tr("Import Image Error"), tr("Import file %1 was failed.").arg(name));
+        MessageBox::show(nullptr, QMessageBox::Warning, tr("Import Image Error"),
+                         tr("Import file %1 was failed.").arg(name), QMessageBox::Close);
         return;
     }
     if (ui->RightRadioButton->isChecked())
         mainWindow->irisDialog->PopulateRightIris();
     else
         mainWindow->irisDialog->PopulateLeftIris();
-    tell(QMessageBox::Information, tr("Import Image"), tr("File %1 was imported successfully.").arg(name));
+    MessageBox::show(nullptr, QMessageBox::Information, tr("Import Image"), tr("File %1 was imported successfully.").arg(name),
+                         QMessageBox::Close);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -37,5 +36,4 @@ protected:
 private:
     // Tells about a picture too large to show and returns true; false for any other picture.
     bool refuseTooLarge(const QString &path);
-    void tell(QMessageBox::Icon icon, const QString &title, const QString &text);
 };

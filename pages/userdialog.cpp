@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QListWidgetItem>
 #include <QMessageBox>
-#include <QScroller>
 
 #include "appsettings.h"
 #include "dbmanager.h"
@@ -17,6 +16,7 @@
 #include "messagebox.h"
 #include "picturefit.h"
 #include "picturelimit.h"
+#include "touchscroll.h"
 
 namespace {
 
@@ -42,18 +42,14 @@ UserDialog::UserDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::UserDia
     QAbstractItemView *popup = language->view();
     popup->setMinimumWidth(qMax(language->width(), popup->sizeHintForColumn(0) + 24));
 
-    QListWidget *list = ui->UserlistWidget;
-    list->setAttribute(Qt::WA_AcceptTouchEvents);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    TouchScroll::setUp(ui->UserlistWidget);
 
     ui->UserNamelineEdit->setPlaceholderText(tr("User Name"));
     ui->UserLoginNamelineEdit->setPlaceholderText(tr("User Login Name"));
     ui->UserPasswordlineEdit->setPlaceholderText(tr("Password"));
     ui->UserConfirmPasswordlineEdit->setPlaceholderText(tr("Confirm Password"));
 
-    list->clearSelection();
+    ui->UserlistWidget->clearSelection();
     ui->UserNamelineEdit->setFocus();
     selectedUser = userStruct();
     ui->SelectLogoView->setPixmap(QPixmap());
@@ -79,11 +75,6 @@ int UserDialog::PopulateUserList()
 void UserDialog::setFocus()
 {
     ui->UserNamelineEdit->setFocus(Qt::OtherFocusReason);
-}
-
-void UserDialog::information(const QString &title, const QString &text)
-{
-    QMessageBox::information(this, title, text, QMessageBox::Ok);
 }
 
 void UserDialog::clearBoxes()
@@ -127,21 +118,21 @@ bool UserDialog::checkPasswords()
     const QString password = ui->UserPasswordlineEdit->text();
     const QString confirmation = ui->UserConfirmPasswordlineEdit->text();
     if (password.size() < 6) {
-        information(tr("Password Error"), tr("Password cannot be less than 6 charactors!"));
+        MessageBox::inform(this, tr("Password Error"), tr("Password cannot be less than 6 charactors!"));
         return false;
     }
     if (password.isEmpty() || confirmation.isEmpty()) {
-        information(tr("Password Error"), tr("Password cannot be NULL!"));
+        MessageBox::inform(this, tr("Password Error"), tr("Password cannot be NULL!"));
         return false;
     }
     if (password != confirmation) {
-        information(tr("Password Error"), tr("Passwords were not consistent!"));
+        MessageBox::inform(this, tr("Password Error"), tr("Passwords were not consistent!"));
         return false;
     }
     // A lone half of a UTF-16 pair has no UTF-8 form: it would be stored as a replacement
     // character, and other passwords would then match too.
     if (!password.isValidUtf16()) {
-        information(tr("Password Error"), tr("The password holds a character that cannot be stored. Please type it again."));
+        MessageBox::inform(this, tr("Password Error"), tr("The password holds a character that cannot be stored. Please type it again."));
         return false;
     }
     return true;
@@ -151,25 +142,25 @@ bool UserDialog::checkNames(const QString &title)
 {
     if (ui->UserNamelineEdit->text().isValidUtf16() && ui->UserLoginNamelineEdit->text().isValidUtf16())
         return true;
-    information(title, tr("The name or the login name holds a character that cannot be stored. Please type it again."));
+    MessageBox::inform(this, title, tr("The name or the login name holds a character that cannot be stored. Please type it again."));
     return false;
 }
 
 void UserDialog::on_CreateUser_clicked()
 {
     if (currentItem) {
-        information(tr("Add User Error"), tr("You have selected a user for modification, please use \"Update User button\"!"));
+        MessageBox::inform(this, tr("Add User Error"), tr("You have selected a user for modification, please use \"Update User button\"!"));
         return;
     }
     const QString login = ui->UserLoginNamelineEdit->text();
     if (login.isEmpty()) {
-        information(tr("Login Name Error"), tr("Login name cannot be NULL!"));
+        MessageBox::inform(this, tr("Login Name Error"), tr("Login name cannot be NULL!"));
         return;
     }
     if (!checkPasswords() || !checkNames(tr("Login Name Error")))
         return;
     if (mainWindow->dbManager->IsUserExist(login)) {
-        information(tr("Login Name Error"), tr("Login name exist, please select a new one!"));
+        MessageBox::inform(this, tr("Login Name Error"), tr("Login name exist, please select a new one!"));
         return;
     }
     if (!mainWindow->dbManager->AddUser(ui->UserNamelineEdit->text(), login, ui->UserPasswordlineEdit->text(), 0)) {
@@ -183,14 +174,14 @@ void UserDialog::on_CreateUser_clicked()
 void UserDialog::on_UpdateUser_clicked()
 {
     if (!currentItem || selectedUser.userid < 0) {
-        information(tr("Update User Error"), tr("Please select a user for modification!"));
+        MessageBox::inform(this, tr("Update User Error"), tr("Please select a user for modification!"));
         return;
     }
     if (!checkPasswords())
         return;
     const QString login = ui->UserLoginNamelineEdit->text();
     if (login.isEmpty()) {
-        information(tr("Login name Error"), tr("Login name cannot be NULL!"));
+        MessageBox::inform(this, tr("Login name Error"), tr("Login name cannot be NULL!"));
         return;
     }
     if (!checkNames(tr("Login name Error")))
@@ -198,7 +189,7 @@ void UserDialog::on_UpdateUser_clicked()
     // Logins are unique: the database would refuse the change, and the practitioner is told why
     // in the words the page uses for it.
     if (login != selectedUser.login && mainWindow->dbManager->IsUserExist(login)) {
-        information(tr("Login name Error"), tr("Login name exist, please select a new one!"));
+        MessageBox::inform(this, tr("Login name Error"), tr("Login name exist, please select a new one!"));
         return;
     }
     if (!mainWindow->dbManager->UpdateUser(ui->UserNamelineEdit->text(), login, ui->UserPasswordlineEdit->text(),
@@ -213,11 +204,11 @@ void UserDialog::on_UpdateUser_clicked()
 void UserDialog::on_DeleteUser_clicked()
 {
     if (selectedUser.admin == 1) {
-        QMessageBox::warning(this, tr("Delete User Error"), tr("You cannot delete administrator!"), QMessageBox::Ok);
+        MessageBox::warn(this, tr("Delete User Error"), tr("You cannot delete administrator!"));
         return;
     }
     if (!currentItem || selectedUser.userid < 0 || ui->UserLoginNamelineEdit->text().isEmpty()) {
-        QMessageBox::warning(this, tr("Delete User Error"), tr("You have not yet selected user!"), QMessageBox::Ok);
+        MessageBox::warn(this, tr("Delete User Error"), tr("You have not yet selected user!"));
         return;
     }
     if (!MessageBox::askYesNo(this, tr("Delete User"),
@@ -286,7 +277,7 @@ void UserDialog::on_LanguageComboBox_currentTextChanged(const QString &)
                              .arg(AppSettings::filePath()));
         return;
     }
-    information(tr("Language"), tr("Please reload the app to activate the language change!"));
+    MessageBox::inform(this, tr("Language"), tr("Please reload the app to activate the language change!"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -56,5 +56,4 @@ private:
     void clearBoxes();
     bool checkPasswords();
     bool checkNames(const QString &title);
-    void information(const QString &title, const QString &text);
 };

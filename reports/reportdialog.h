@@ -81,5 +81,4 @@ private:
     bool requireCurrentFile();
     bool saveTo(const QString &path);
     void preparePrinter(QPrinter &printer) const;
-    void warn(const QString &title, const QString &text);
 };

@@ -50,6 +50,10 @@ void writePictureClaiming(const QString &path, const QSize &claimed);
 // report a failed change. Triggers are planted through a connection of the test's own.
 bool refuseChanges(const QString &databasePath, const QString &table);
 
+// Fails the running test function when a form's object no longer matches a slot connected by
+// name; MainWindowTestCase does this for every test, since the window builds every form.
+void failOnUnmatchedSlots();
+
 // Logs in through the top bar as a person would: login typed into the user box, password, Login.
 bool logIn(MainWindow &window, const QString &login, const QString &password = QStringLiteral("482604"));
 
