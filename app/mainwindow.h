@@ -115,6 +115,10 @@ public:
     // Qt's own texts (standard buttons, calendar) in the same language as ours.
     QTranslator qtTranslator;
     QString languageName = QStringLiteral("English");
+    // The knowledge-base key of the language reports are written in ("Spanish", "Persian"…), or
+    // empty for the interface language; "Language/report" in the settings file. Unlike the
+    // interface language it takes effect with the next report, without a restart.
+    QString reportLanguage;
     QImage logoImage;
     QImage welcomeImage;
 
