@@ -27,8 +27,10 @@ const Language languages[] = {
     {"Korean", "한국어", "\"Noto Sans CJK KR\", \"Noto Sans\", sans-serif"},
     {"Portuguese", "Português", "\"Noto Sans\", sans-serif"},
     {"Russian", "Русский", "\"Noto Sans\", sans-serif"},
-    // Naskh is the usual face of printed Persian; Noto Sans Arabic stands in where it is missing.
-    {"Persian", "فارسی", "\"Noto Naskh Arabic\", \"Noto Sans Arabic\", \"Noto Sans\", sans-serif"},
+    // Naskh is the usual face of printed Persian. It has no Latin letters, digits or hyphen: those
+    // come from Noto Sans, before Noto Sans Arabic (which stands in where Naskh is missing), whose
+    // taller lines would otherwise open up every line holding a "-".
+    {"Persian", "فارسی", "\"Noto Naskh Arabic\", \"Noto Sans\", \"Noto Sans Arabic\", sans-serif"},
     {"Polish", "Polski", "\"Noto Sans\", sans-serif"},
     {"Czech", "Čeština", "\"Noto Sans\", sans-serif"},
     {"Bulgarian", "Български", "\"Noto Sans\", sans-serif"},

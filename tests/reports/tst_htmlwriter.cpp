@@ -312,7 +312,7 @@ private slots:
         QTest::newRow("Portuguese") << "Portuguese" << "Interpretação: " << latin << false;
         QTest::newRow("Russian") << "Russian" << "Интерпретация: " << latin << false;
         QTest::newRow("Persian") << "Persian" << "تفسیر: "
-                                 << "\"Noto Naskh Arabic\", \"Noto Sans Arabic\", \"Noto Sans\", sans-serif" << true;
+                                 << "\"Noto Naskh Arabic\", \"Noto Sans\", \"Noto Sans Arabic\", sans-serif" << true;
         QTest::newRow("Polish") << "Polish" << "Interpretacja: " << latin << false;
         QTest::newRow("Czech") << "Czech" << "Výklad: " << latin << false;
         QTest::newRow("Bulgarian") << "Bulgarian" << "Тълкуване: " << latin << false;

@@ -1,0 +1,196 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "analysisiris.h"
+#include "dbmanager.h"
+#include "filestore.h"
+#include "reportdialog.h"
+#include "testsupport.h"
+
+// A report in another language than the interface, as a practice gets one: the administrator
+// chooses the report language, the practitioner analyses in English and finishes, and the report
+// (findings from the knowledge base, its labels, the disclaimer) comes out in the chosen language,
+// also in the exported PDF.
+class TestLanguageReports : public MainWindowTestCase
+{
+    Q_OBJECT
+
+    int clientId = -1;
+
+    AnalysisIris *analysis() const { return window->analysisIris; }
+
+    static QString read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // pdftotext gives Arabic script in its presentation forms and with direction marks: the text
+    // is compared in its plain letters, without marks and blanks.
+    static QString comparable(const QString &text)
+    {
+        QString out;
+        for (const QChar c : text.normalized(QString::NormalizationForm_KC)) {
+            if (!c.isSpace() && c.category() != QChar::Other_Format)
+                out += c;
+        }
+        return out;
+    }
+
+    static QString pdfText(const QString &pdf)
+    {
+        QProcess process;
+        process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {pdf, QStringLiteral("-")});
+        process.waitForFinished(120000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // A client with both iris photographs, chosen in the top bar and opened on the analysis page.
+    void openClient()
+    {
+        QVERIFY(logIn(*window, QStringLiteral("default")));
+        clientStruct client;
+        client.userid = window->currentUserId;
+        client.name = QStringLiteral("Mei Chan");
+        client.gender = 1;
+        client.birthday = QStringLiteral("01/02/1986");
+        client.clientreference = QStringLiteral("MC-7");
+        QVERIFY(window->dbManager->AddClient(client, clientId));
+        const QString folder = FileStore::clientFolderPath(home->dataRoot(), clientId);
+        for (const char *sub : {"iris", "report"})
+            QVERIFY(QDir(folder).mkpath(QLatin1String(sub)));
+        QImage photo(320, 240, QImage::Format_RGB32);
+        photo.fill(QColor(120, 90, 60));
+        QVERIFY(photo.save(folder + QStringLiteral("/iris/R20260304050000.jpg")));
+        QVERIFY(photo.save(folder + QStringLiteral("/iris/L20260304050001.jpg")));
+        window->PopulateClients();
+        window->SelectClientId(clientId, false);
+        analysis()->SetAll(clientId);
+        analysis()->rightImagePath = folder + QStringLiteral("/iris/R20260304050000.jpg");
+        analysis()->leftImagePath = folder + QStringLiteral("/iris/L20260304050001.jpg");
+    }
+
+    // The finding the analysis page offers for a zone with its current colour and pattern; "Yes"
+    // appends it to the eye's list.
+    resultIrisStruct confirm(const QString &table, bool rightEye)
+    {
+        const resultIrisStruct finding = analysis()->readResult(table, window->languageName);
+        (rightEye ? analysis()->rightResults : analysis()->leftResults).append(finding);
+        return finding;
+    }
+
+private slots:
+    void reportInTheChosenLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("ownName");
+        QTest::addColumn<QStringList>("labels"); // reading, colour "Brown", pattern "Pigment Spot", gender line
+        QTest::addColumn<QString>("disclaimer");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("Spanish")
+            << "Spanish" << "Español"
+            << QStringList{"Interpretación: ", "Color: Marrón", "Tipo de signo: Mancha de pigmento", "Sexo: Femenino"}
+            << "La interpretación del iris no es un diagnóstico" << "Noto Sans";
+        QTest::newRow("Persian") << "Persian" << "فارسی"
+                                 << QStringList{"تفسیر: ", "رنگ: قهوه‌ای", "نوع نشانه: لکه رنگدانه", "جنسیت: زن"}
+                                 << "تفسیر عنبیه تشخیص پزشکی نیست" << "Noto Naskh Arabic";
+        QTest::newRow("traditional Chinese")
+            << "TraditionalChinese" << "繁體中文" << QStringList{"徵象：", "顏色：褐色", "徵象類型：色素斑", "性別：女"}
+            << "虹膜分析並非醫學診斷" << "Noto Sans CJK TC";
+    }
+    void reportInTheChosenLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, ownName);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, disclaimer);
+        QFETCH(QString, font);
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils, installed by scripts/setup.sh) is needed");
+
+        auto *choice = w<QComboBox>("ReportLanguageCombo");
+        choice->setCurrentIndex(choice->findText(ownName));
+        QCOMPARE(window->reportLanguage, language);
+
+        openClient();
+        // Brown pigment spot on the stomach (right eye), then golden-yellow lacuna on the
+        // sensory-motor centre (left eye).
+        w<QPushButton>("NextColor")->click();
+        w<QPushButton>("NextType")->click();
+        const resultIrisStruct right = confirm(QStringLiteral("Location1"), true);
+        w<QPushButton>("PerviousColor")->click();
+        w<QPushButton>("PerviousType")->click();
+        const resultIrisStruct left = confirm(QStringLiteral("Location40"), false);
+        // The analysis, its tool tips and its findings speak the interface language.
+        QCOMPARE(right.location, QStringLiteral("Stomach"));
+        QCOMPARE(right.colour, QStringLiteral("Brown"));
+        QCOMPARE(analysis()->readResult(QStringLiteral("Location1"), window->languageName).location,
+                 QStringLiteral("Stomach"));
+
+        analysis()->generateHtmlReport();
+        QVERIFY(analysis()->rightResults.isEmpty() && analysis()->leftResults.isEmpty());
+        const QString reportPath = analysis()->reportFilePath;
+        const QString html = read(reportPath);
+        QVERIFY(!html.isEmpty());
+
+        // The findings as the knowledge base has them in the report's language.
+        DbManager *db = window->dbManager;
+        const QString stomach = db->Location(QStringLiteral("Location1"), QStringLiteral("Name"), language);
+        const QString centre = db->Location(QStringLiteral("Location40"), QStringLiteral("Name"), language);
+        const QString spot = db->Location(QStringLiteral("Location1"), QStringLiteral("Color2Lump1"), language);
+        const QString lacuna = db->Location(QStringLiteral("Location40"), QStringLiteral("Color1Hole2"), language);
+        for (const QString &text : {stomach, centre, spot, lacuna}) {
+            QVERIFY(!text.isEmpty());
+            QVERIFY2(html.contains(text.toHtmlEscaped()), qPrintable(text));
+        }
+        QVERIFY(!html.contains(right.symptom.toHtmlEscaped()));
+        QVERIFY(!html.contains(QStringLiteral("Stomach")));
+        for (const QString &label : labels)
+            QVERIFY2(html.contains(label), qPrintable(label));
+        QCOMPARE(html.count(labels.constFirst()), 2);
+        QCOMPARE(html.count(disclaimer), 1);
+        QVERIFY(html.indexOf(disclaimer) < html.indexOf(stomach));
+        QCOMPARE(html.contains(QStringLiteral("<body dir=\"rtl\">")), language == QStringLiteral("Persian"));
+        QVERIFY(html.contains(QStringLiteral("font-family: \"") + font + QLatin1Char('"')));
+
+        // On the report page and in the PDF handed to the client.
+        w<QPushButton>("SwitchToReport")->click();
+        auto *list = w<QListWidget>("ReportList");
+        QCOMPARE(list->count(), 1);
+        emit list->itemClicked(list->item(0));
+        QTextDocument *document = w<QTextEdit>("ReportTextEdit")->document();
+        const Qt::LayoutDirection direction =
+            language == QStringLiteral("Persian") ? Qt::RightToLeft : Qt::LeftToRight;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (block.text().contains(spot))
+                QCOMPARE(block.textDirection(), direction);
+        }
+        const QString pdf = home->home() + QStringLiteral("/report.pdf");
+        answerer->answerFile(pdf);
+        w<QPushButton>("PrintPDF")->click();
+        QVERIFY(QFile::exists(pdf));
+        const QString text = comparable(pdfText(pdf));
+        for (const QString &expected : {labels.constFirst(), stomach, centre, disclaimer, spot.left(40)})
+            QVERIFY2(text.contains(comparable(expected)),
+                     qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(expected, text)));
+
+        // The fonts of the language are the ones embedded.
+        QProcess fonts;
+        fonts.start(QStandardPaths::findExecutable(QStringLiteral("pdffonts")), {pdf});
+        QVERIFY(fonts.waitForFinished(60000));
+        const QString embedded = QString::fromUtf8(fonts.readAllStandardOutput());
+        QVERIFY2(embedded.contains(QString(font).remove(QLatin1Char(' ')), Qt::CaseInsensitive), qPrintable(embedded));
+    }
+};
+
+QTEST_MAIN(TestLanguageReports)
+#include "tst_languagereports.moc"
