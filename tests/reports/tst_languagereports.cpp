@@ -1,7 +1,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -57,26 +56,11 @@ class TestLanguageReports : public MainWindowTestCase
     // A client with both iris photographs, chosen in the top bar and opened on the analysis page.
     void openClient()
     {
-        QVERIFY(logIn(*window, QStringLiteral("default")));
-        clientStruct client;
-        client.userid = window->currentUserId;
-        client.name = QStringLiteral("Mei Chan");
-        client.gender = 1;
-        client.birthday = QStringLiteral("01/02/1986");
-        client.clientreference = QStringLiteral("MC-7");
-        QVERIFY(window->dbManager->AddClient(client, clientId));
-        const QString folder = FileStore::clientFolderPath(home->dataRoot(), clientId);
-        for (const char *sub : {"iris", "report"})
-            QVERIFY(QDir(folder).mkpath(QLatin1String(sub)));
-        QImage photo(320, 240, QImage::Format_RGB32);
-        photo.fill(QColor(120, 90, 60));
-        QVERIFY(photo.save(folder + QStringLiteral("/iris/R20260304050000.jpg")));
-        QVERIFY(photo.save(folder + QStringLiteral("/iris/L20260304050001.jpg")));
-        window->PopulateClients();
-        window->SelectClientId(clientId, false);
+        clientId = chooseNewClient(QStringLiteral("Mei Chan"));
+        QVERIFY(QDir().mkpath(FileStore::reportFolderPath(window->dataRootPath, clientId)));
         analysis()->SetAll(clientId);
-        analysis()->rightImagePath = folder + QStringLiteral("/iris/R20260304050000.jpg");
-        analysis()->leftImagePath = folder + QStringLiteral("/iris/L20260304050001.jpg");
+        analysis()->rightImagePath = irisPhoto(QStringLiteral("R20260304050000.jpg"));
+        analysis()->leftImagePath = irisPhoto(QStringLiteral("L20260304050001.jpg"));
     }
 
     // The finding the analysis page offers for a zone with its current colour and pattern; "Yes"
@@ -98,13 +82,13 @@ private slots:
         QTest::addColumn<QString>("font");
         QTest::newRow("Spanish")
             << "Spanish" << "Español"
-            << QStringList{"Interpretación: ", "Color: Marrón", "Tipo de signo: Mancha de pigmento", "Sexo: Femenino"}
+            << QStringList{"Interpretación: ", "Color: Marrón", "Tipo de signo: Mancha de pigmento", "Sexo: Masculino"}
             << "La interpretación del iris no es un diagnóstico" << "Noto Sans";
         QTest::newRow("Persian") << "Persian" << "فارسی"
-                                 << QStringList{"تفسیر: ", "رنگ: قهوه‌ای", "نوع نشانه: لکه رنگدانه", "جنسیت: زن"}
+                                 << QStringList{"تفسیر: ", "رنگ: قهوه‌ای", "نوع نشانه: لکه رنگدانه", "جنسیت: مرد"}
                                  << "تفسیر عنبیه تشخیص پزشکی نیست" << "Noto Naskh Arabic";
         QTest::newRow("traditional Chinese")
-            << "TraditionalChinese" << "繁體中文" << QStringList{"徵象：", "顏色：褐色", "徵象類型：色素斑", "性別：女"}
+            << "TraditionalChinese" << "繁體中文" << QStringList{"徵象：", "顏色：褐色", "徵象類型：色素斑", "性別：男"}
             << "虹膜分析並非醫學診斷" << "Noto Sans CJK TC";
     }
     void reportInTheChosenLanguage()
@@ -174,6 +158,16 @@ private slots:
             if (block.text().contains(spot))
                 QCOMPARE(block.textDirection(), direction);
         }
+        // Edited and saved on the report page, it keeps its direction, its fonts and its box.
+        w<QPushButton>("UnlockDocument")->click();
+        w<QPushButton>("SaveDocument")->click();
+        checkMessage(QStringLiteral("Report saved"), QStringLiteral("Report was saved!"));
+        const QString saved = read(reportPath);
+        QCOMPARE(saved.count(disclaimer), 1);
+        QVERIFY(saved.contains(QStringLiteral("border-top-color:#555555")));
+        QVERIFY(saved.contains(font));
+        QCOMPARE(saved.contains(QStringLiteral("dir='rtl'")), language == QStringLiteral("Persian"));
+
         const QString pdf = home->home() + QStringLiteral("/report.pdf");
         answerer->answerFile(pdf);
         w<QPushButton>("PrintPDF")->click();
