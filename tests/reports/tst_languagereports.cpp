@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
@@ -13,6 +14,7 @@
 #include "dbmanager.h"
 #include "filestore.h"
 #include "reportdialog.h"
+#include "reportlanguage.h"
 #include "testsupport.h"
 
 // A report in another language than the interface, as a practice gets one: the administrator
@@ -33,16 +35,18 @@ class TestLanguageReports : public MainWindowTestCase
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    // pdftotext gives Arabic script in its presentation forms and with direction marks: the text
-    // is compared in its plain letters, without marks and blanks.
+    // pdftotext gives Arabic script in its presentation forms and with direction marks, and drops
+    // the lam-alef ligature (لا) altogether although the page shows it: the text is compared in its
+    // plain letters, without marks, blanks and lam-alef.
     static QString comparable(const QString &text)
     {
+        static const QRegularExpression lamAlef(QStringLiteral("\u0644[\u0622\u0623\u0625\u0627]"));
         QString out;
         for (const QChar c : text.normalized(QString::NormalizationForm_KC)) {
             if (!c.isSpace() && c.category() != QChar::Other_Format)
                 out += c;
         }
-        return out;
+        return out.remove(lamAlef);
     }
 
     static QString pdfText(const QString &pdf)
@@ -173,7 +177,10 @@ private slots:
         w<QPushButton>("PrintPDF")->click();
         QVERIFY(QFile::exists(pdf));
         const QString text = comparable(pdfText(pdf));
-        for (const QString &expected : {labels.constFirst(), stomach, centre, disclaimer, spot.left(40)})
+        // "Golden Yellow" in Persian (طلایی) holds a lam-alef.
+        const QString golden = ReportLanguage(language).translate("AnalysisIris", "Golden Yellow");
+        for (const QString &expected : {labels.constFirst(), labels.at(1), golden, stomach, centre, disclaimer,
+                                        spot.left(40)})
             QVERIFY2(text.contains(comparable(expected)),
                      qPrintable(QStringLiteral("missing \"%1\" in:\n%2").arg(expected, text)));
 
