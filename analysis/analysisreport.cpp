@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "filestore.h"
 #include "mainwindow.h"
 #include "reportdialog.h"
 #include "reportgenerator.h"
@@ -46,25 +47,24 @@ QList<resultIrisStruct> inLanguage(const QList<resultIrisStruct> &findings, DbMa
 // a later Finish Analysis writes them.
 void AnalysisIris::generateHtmlReport()
 {
-    if (rightResults.isEmpty() && leftResults.isEmpty())
+    if (!session.hasFindings())
         return;
     // The client whose photographs are analysed; look it up by id so the report never names
     // another client than the folder it is filed in.
     const clientStruct *analysed = mainWindow->findClient(clientId);
     const clientStruct client = analysed ? *analysed : mainWindow->selectedClient;
-    const int age = mainWindow->calAge(QDate::fromString(client.birthday, QStringLiteral("dd/MM/yyyy")));
+    const int age = mainWindow->calAge(QDate::fromString(client.birthday, FileStore::dateFormat()));
     const ReportLanguage language(mainWindow->reportLanguage, mainWindow->languageName);
     DbManager &db = *mainWindow->dbManager;
     const ReportGenerator::Result result = ReportGenerator::generate(
-        mainWindow->dataRootPath, client, age, rightImagePath, leftImagePath, inLanguage(rightResults, db, language),
-        inLanguage(leftResults, db, language), QDateTime::currentDateTime(), language);
-    reportData = result.header;
+        mainWindow->dataRootPath, client, age, rightImagePath, leftImagePath, inLanguage(session.rightResults, db, language),
+        inLanguage(session.leftResults, db, language), QDateTime::currentDateTime(), language);
     if (!result.written) {
         ReportDialog::warnReportNotWritten(this, result.error);
         return;
     }
     reportFilePath = result.path;
     mainWindow->reportDialog->PopulateReport();
-    rightResults.clear();
-    leftResults.clear();
+    session.rightResults.clear();
+    session.leftResults.clear();
 }

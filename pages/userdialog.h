@@ -58,5 +58,4 @@ public slots:
 private:
     void clearBoxes();
     bool checkPasswords();
-    void information(const QString &title, const QString &text);
 };

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "filestore.h"
+
 namespace {
 
 const char *const tableOpen = "<table width=\"100%\" border=\"0\" cellspacing=\"2\" cellpadding=\"2\">\n";
@@ -150,7 +152,7 @@ void HtmlWriter::writeIrisLabel(const QString &caption, const QString &irisPath,
 {
     const QFileInfo info(irisPath);
     // An invalid birth time (a file system that does not record it) gives an empty date.
-    const QString created = info.birthTime().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString created = info.birthTime().toString(FileStore::dateFormat());
     write((otherPresent ? QLatin1String("<td width=\"50%\">") : QLatin1String("<td width=\"100%\">")) + caption
           + text(info.baseName()) + QLatin1String(" (") + text(created) + QLatin1String(")</td>\n"));
 }

@@ -38,7 +38,7 @@ clientReportDataStruct ReportGenerator::reportHeader(const clientStruct &client,
                     + (client.gender == 1 ? label(QT_TR_NOOP("Female")) : label(QT_TR_NOOP("Male")));
     header.age = label(QT_TR_NOOP("Age : ")) + QString::number(age);
     header.notice = label(QT_TR_NOOP("Notice : This is not a medical report! It is for your reference only!"));
-    header.reportDate = label(QT_TR_NOOP("Report Date : ")) + when.date().toString(QStringLiteral("dd/MM/yyyy"));
+    header.reportDate = label(QT_TR_NOOP("Report Date : ")) + when.date().toString(FileStore::dateFormat());
     header.rightIrisFile = rightIrisPath;
     header.leftIrisFile = leftIrisPath;
     return header;

@@ -15,6 +15,7 @@
 #include "filestore.h"
 #include "reportdialog.h"
 #include "reportlanguage.h"
+#include "testaccess.h"
 #include "testsupport.h"
 
 // A report in another language than the interface, as a practice gets one: the administrator
@@ -72,7 +73,8 @@ class TestLanguageReports : public MainWindowTestCase
     resultIrisStruct confirm(const QString &table, bool rightEye)
     {
         const resultIrisStruct finding = analysis()->readResult(table, window->languageName);
-        (rightEye ? analysis()->rightResults : analysis()->leftResults).append(finding);
+        AnalysisSession &session = TestAccess::session(*analysis());
+        (rightEye ? session.rightResults : session.leftResults).append(finding);
         return finding;
     }
 
@@ -125,8 +127,8 @@ private slots:
                  QStringLiteral("Stomach"));
 
         analysis()->generateHtmlReport();
-        QVERIFY(analysis()->rightResults.isEmpty() && analysis()->leftResults.isEmpty());
-        const QString reportPath = analysis()->reportFilePath;
+        QVERIFY(!TestAccess::session(*analysis()).hasFindings());
+        const QString reportPath = TestAccess::reportFilePath(*analysis());
         const QString html = read(reportPath);
         QVERIFY(!html.isEmpty());
 
