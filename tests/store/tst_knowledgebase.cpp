@@ -227,13 +227,18 @@ class TestKnowledgeBase : public QObject
 
     static bool isHan(QChar c) { return c.script() == QChar::Script_Han; }
 
-    // The word a sentence opens with: the first two characters in Chinese, else the first word.
+    // The word a sentence opens with: the first two characters in Chinese, else the first word,
+    // taken with the next one after an article ("El sueño …" and "El ejercicio …" open differently).
     static QString openingOf(const QString &sentence)
     {
-        static const QRegularExpression word(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression words(QStringLiteral("^\\W*(\\w+)(\\W+\\w+)?"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+        static const QStringList articles{"the", "a",  "an", "el", "la", "los", "las", "un", "una", "unos",
+                                          "unas", "o", "os", "as", "um", "uma", "uns", "umas"};
         if (!sentence.isEmpty() && isHan(sentence.front()))
             return sentence.left(2);
-        return word.match(sentence).captured().toLower();
+        const QRegularExpressionMatch m = words.match(sentence);
+        return (articles.contains(m.captured(1).toLower()) ? m.captured() : m.captured(1)).toLower();
     }
 
     // A clause said twice in one text: five words in a row (six characters in Chinese) that come
