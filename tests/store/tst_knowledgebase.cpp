@@ -118,9 +118,18 @@ class TestKnowledgeBase : public QObject
     // the translator, done, takes the language off this list.
     static bool pendingTranslation(const QString &language)
     {
-        static const QStringList pending{QStringLiteral("Bulgarian"), QStringLiteral("Czech"), QStringLiteral("Korean"),
-                                         QStringLiteral("Malay"),     QStringLiteral("Persian"), QStringLiteral("Polish"),
-                                         QStringLiteral("Portuguese"), QStringLiteral("Russian"), QStringLiteral("Spanish")};
+        // One language a line, so that translators finishing side by side do not touch one line.
+        static const QStringList pending{
+            QStringLiteral("Bulgarian"),
+            QStringLiteral("Czech"),
+            QStringLiteral("Korean"),
+            QStringLiteral("Malay"),
+            QStringLiteral("Persian"),
+            QStringLiteral("Polish"),
+            QStringLiteral("Portuguese"),
+            QStringLiteral("Russian"),
+            QStringLiteral("Spanish"),
+        };
         return pending.contains(language);
     }
 
