@@ -128,7 +128,6 @@ class TestKnowledgeBase : public QObject
             QStringLiteral("Polish"),
             QStringLiteral("Portuguese"),
             QStringLiteral("Russian"),
-            QStringLiteral("Spanish"),
         };
         return pending.contains(language);
     }
@@ -161,9 +160,10 @@ class TestKnowledgeBase : public QObject
                "生育", "明显不足", "医疗检查", "检查的理由", "你"},
               {"检查", "组织", "器官", "虚弱", "储备"}}},
             {QStringLiteral("Spanish"),
-             {{"\\bcuras?\\b", "tratamiento", "diagn[oó]stic", "(molestias|síntomas) persist", "aún buen",
+             {{"\\bcuras?\\b", "tratamiento", "diagn[oó]stic", "(molestias|síntomas) persist", "aún buen", "interpretarse como",
                "\\b(tú|tu|tus|te|ti|contigo)\\b", "inteligencia", "sexual"},
-              {"chequeo", "revisi[oó]n", "examen", "exploraci[oó]n", "tejido", "\\b[oó]rganos?\\b"}}},
+              {"chequeo", "revisi[oó]n", "examen", "exploraci[oó]n", "tejido", "\\b[oó]rganos?\\b", "debilidad",
+               "\\breservas\\b"}}},
             {QStringLiteral("Portuguese"),
              {{"\\bcuras?\\b", "tratamento", "diagn[oó]stic", "(queixas|sintomas) persist", "\"",
                "\\b(tu|teu|tua|teus|tuas|te|ti|contigo)\\b", "intelig", "sexua"},
