@@ -126,7 +126,6 @@ class TestKnowledgeBase : public QObject
             QStringLiteral("Malay"),
             QStringLiteral("Persian"),
             QStringLiteral("Polish"),
-            QStringLiteral("Portuguese"),
             QStringLiteral("Russian"),
         };
         return pending.contains(language);
@@ -165,9 +164,9 @@ class TestKnowledgeBase : public QObject
               {"chequeo", "revisi[oó]n", "examen", "exploraci[oó]n", "tejido", "\\b[oó]rganos?\\b", "debilidad",
                "\\breservas\\b"}}},
             {QStringLiteral("Portuguese"),
-             {{"\\bcuras?\\b", "tratamento", "diagn[oó]stic", "(queixas|sintomas) persist", "\"",
+             {{"\\bcuras?\\b", "tratamento", "diagn[oó]stic", "(queixas|sintomas) persist", "ainda boas", "\"",
                "\\b(tu|teu|tua|teus|tuas|te|ti|contigo)\\b", "intelig", "sexua"},
-              {"check-up", "\\bexames?\\b", "tecido", "\\b[oó]rg[aã]os?\\b"}}},
+              {"check-up", "\\bexames?\\b", "tecido", "\\b[oó]rg[aã]os?\\b", "fraqueza", "\\breservas\\b"}}},
             {QStringLiteral("Malay"),
              {{"\\brawatan\\b", "\\bpenawar", "\\bdiagnos", "\\b(kamu|engkau|awak|kau)\\b", "kecerdasan", "\\bseks"},
               {"pemeriksaan", "\\btisu\\b", "\\borgan\\b"}}},
