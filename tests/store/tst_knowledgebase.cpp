@@ -122,7 +122,6 @@ class TestKnowledgeBase : public QObject
         static const QStringList pending{
             QStringLiteral("Bulgarian"),
             QStringLiteral("Czech"),
-            QStringLiteral("Korean"),
             QStringLiteral("Malay"),
             QStringLiteral("Persian"),
             QStringLiteral("Polish"),
