@@ -127,7 +127,6 @@ class TestKnowledgeBase : public QObject
             QStringLiteral("Persian"),
             QStringLiteral("Polish"),
             QStringLiteral("Portuguese"),
-            QStringLiteral("Russian"),
             QStringLiteral("Spanish"),
         };
         return pending.contains(language);
