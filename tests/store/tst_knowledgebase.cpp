@@ -120,7 +120,6 @@ class TestKnowledgeBase : public QObject
     {
         // One language a line, so that translators finishing side by side do not touch one line.
         static const QStringList pending{
-            QStringLiteral("Bulgarian"),
             QStringLiteral("Czech"),
             QStringLiteral("Korean"),
             QStringLiteral("Malay"),
