@@ -124,7 +124,6 @@ class TestKnowledgeBase : public QObject
             QStringLiteral("Korean"),
             QStringLiteral("Malay"),
             QStringLiteral("Persian"),
-            QStringLiteral("Polish"),
             QStringLiteral("Portuguese"),
             QStringLiteral("Spanish"),
         };
@@ -174,6 +173,7 @@ class TestKnowledgeBase : public QObject
               {"검진", "검사", "조직"}}},
             {QStringLiteral("Russian"),
              {{"\\bкурс", "лечени", "диагноз", "нагрузку почек",
+               "нагрузк\\w* (почек|печени|сердца|желудка|кишечника|суставов)", "\\b(избегай|обратись|имеешь)\\b",
                "\\b(ты|тебя|тебе|тобой|твой|твоя|твоё|твое|твои|твоего|твоей|твоих|твоим)\\b", "интеллект",
                "умственн", "сексуальн", "\\bпотенци[яи]\\b"},
               {"обследован", "осмотр", "\\bткан", "\\bорган(ы|ов|а|ам|ами|ах)?\\b"}}},
@@ -183,6 +183,7 @@ class TestKnowledgeBase : public QObject
             {QStringLiteral("Polish"),
              {{"kuracj", "\\bleczeni", "diagnoz",
                "\\b(ty|tobie|ciebie|cię|twój|twoja|twoje|twojego|twojej|twoich|twoim|twoją)\\b", "inteligencj",
+               "\\b(ci|masz|unikaj|skonsultuj|zgłoś)\\b",
                "seksualn", "\\bpotencj[aięą]\\b"},
               {"badani", "tkank", "narząd"}}},
             {QStringLiteral("Czech"),
@@ -191,6 +192,7 @@ class TestKnowledgeBase : public QObject
               {"vyšetř", "prohlídk", "tkáň", "tkán", "orgán"}}},
             {QStringLiteral("Bulgarian"),
              {{"\\bкурс", "лечени", "диагноз", "\\b(ти|теб|тебе|твой|твоя|твоето|твоите|твоят)\\b", "интелект",
+               "\\b(имаш|избягвай|консултирай)\\b",
                "сексуалн", "\\bпотенция\\b"},
               {"преглед", "изследван", "тъкан", "\\bорган(и|ът|а)?\\b"}}},
         };
