@@ -120,7 +120,6 @@ class TestKnowledgeBase : public QObject
     {
         // One language a line, so that translators finishing side by side do not touch one line.
         static const QStringList pending{
-            QStringLiteral("Czech"),
             QStringLiteral("Korean"),
             QStringLiteral("Malay"),
             QStringLiteral("Persian"),
@@ -188,7 +187,7 @@ class TestKnowledgeBase : public QObject
               {"badani", "tkank", "narząd"}}},
             {QStringLiteral("Czech"),
              {{"\\bkúr", "léčb", "léčen", "diagnóz", "čtou jako", "\\b(tebe|tobě|tvůj|tvoje|tvá|tvé|tvých|tvým|tvou)\\b",
-               "inteligenc", "sexuál", "\\bpotenc[ei]\\b"},
+               "inteligenc", "sexuál", "\\bpotenc[ei]\\b", "\\b(máš|vyhni|poraď|zajdi)\\b"},
               {"vyšetř", "prohlídk", "tkáň", "tkán", "orgán"}}},
             {QStringLiteral("Bulgarian"),
              {{"\\bкурс", "лечени", "диагноз", "\\b(ти|теб|тебе|твой|твоя|твоето|твоите|твоят)\\b", "интелект",
