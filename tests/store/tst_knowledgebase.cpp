@@ -113,21 +113,6 @@ class TestKnowledgeBase : public QObject
                 QStringLiteral("Location84")};
     }
 
-    // Languages still being rewritten from the present English: their wording checks (banned
-    // words, each zone its own words, clauses and openings said once) are expected to fail until
-    // the translator, done, takes the language off this list.
-    static bool pendingTranslation(const QString &language)
-    {
-        // One language a line, so that translators finishing side by side do not touch one line.
-        static const QStringList pending{
-            QStringLiteral("Bulgarian"),
-            QStringLiteral("Czech"),
-            QStringLiteral("Polish"),
-            QStringLiteral("Russian"),
-        };
-        return pending.contains(language);
-    }
-
     // What each language must never say. Everywhere: a course of treatment set below lifestyle
     // ("strict cures"), the old "if complaints persist", the general caution that now stands once
     // at the top of the report, claims on intelligence or sexuality, the words its reviewers named,
@@ -174,6 +159,7 @@ class TestKnowledgeBase : public QObject
               {"검진", "검사", "조직", "약화", "장기", "여력"}}},
             {QStringLiteral("Russian"),
              {{"\\bкурс", "лечени", "диагноз", "нагрузку почек",
+               "нагрузк\\w* (почек|печени|сердца|желудка|кишечника|суставов)", "\\b(избегай|обратись|имеешь)\\b",
                "\\b(ты|тебя|тебе|тобой|твой|твоя|твоё|твое|твои|твоего|твоей|твоих|твоим)\\b", "интеллект",
                "умственн", "сексуальн", "\\bпотенци[яи]\\b"},
               {"обследован", "осмотр", "\\bткан", "\\bорган(ы|ов|а|ам|ами|ах)?\\b"}}},
@@ -184,14 +170,16 @@ class TestKnowledgeBase : public QObject
             {QStringLiteral("Polish"),
              {{"kuracj", "\\bleczeni", "diagnoz",
                "\\b(ty|tobie|ciebie|cię|twój|twoja|twoje|twojego|twojej|twoich|twoim|twoją)\\b", "inteligencj",
+               "\\b(ci|masz|unikaj|skonsultuj|zgłoś)\\b",
                "seksualn", "\\bpotencj[aięą]\\b"},
               {"badani", "tkank", "narząd"}}},
             {QStringLiteral("Czech"),
              {{"\\bkúr", "léčb", "léčen", "diagnóz", "čtou jako", "\\b(tebe|tobě|tvůj|tvoje|tvá|tvé|tvých|tvým|tvou)\\b",
-               "inteligenc", "sexuál", "\\bpotenc[ei]\\b"},
+               "inteligenc", "sexuál", "\\bpotenc[ei]\\b", "\\b(máš|vyhni|poraď|zajdi)\\b"},
               {"vyšetř", "prohlídk", "tkáň", "tkán", "orgán"}}},
             {QStringLiteral("Bulgarian"),
              {{"\\bкурс", "лечени", "диагноз", "\\b(ти|теб|тебе|твой|твоя|твоето|твоите|твоят)\\b", "интелект",
+               "\\b(имаш|избягвай|консултирай)\\b",
                "сексуалн", "\\bпотенция\\b"},
               {"преглед", "изследван", "тъкан", "\\bорган(и|ът|а)?\\b"}}},
         };
@@ -275,15 +263,12 @@ class TestKnowledgeBase : public QObject
         return QString();
     }
 
-    // The end of a wording check: the problems, a few of them shown; a language still being
-    // rewritten is expected to fail it.
+    // The end of a wording check: the problems, the first of them shown.
     static void reportWording(const QString &language, const QStringList &problems)
     {
-        for (const QString &p : problems.mid(0, pendingTranslation(language) ? 3 : 20))
+        for (const QString &p : problems.mid(0, 20))
             qWarning().noquote() << p;
-        if (pendingTranslation(language) && !problems.isEmpty())
-            QEXPECT_FAIL("", "pending translation: the texts are being rewritten from English", Abort);
-        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems").arg(problems.size())));
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1: %2 problems").arg(language).arg(problems.size())));
     }
 
     static void languageRows()
