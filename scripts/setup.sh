@@ -10,7 +10,8 @@ packages=(
     libopencv-dev libusb-1.0-0-dev libhidapi-dev libssl-dev libarchive-dev libsodium-dev
     # The tests craft hostile zip archives with zlib.
     zlib1g-dev
-    fonts-noto-cjk
+    # The faces reports name: Chinese and Korean (CJK), Latin, Cyrillic and Persian (Noto Naskh Arabic).
+    fonts-noto-cjk fonts-noto-core
     desktop-file-utils appstream dpkg-dev file
     # The tests read exported PDFs with pdftotext.
     poppler-utils
