@@ -63,9 +63,9 @@ QStringList DailySnapshots::list(const QDateTime &notAfter) const
     return paths;
 }
 
-bool DailySnapshots::isDue(const QDate &today) const
+bool DailySnapshots::isDue(const QDate &today, const QDateTime &notAfter) const
 {
-    const QStringList paths = list();
+    const QStringList paths = list(notAfter);
     for (const QString &path : paths) {
         if (takenAt(QFileInfo(path).fileName()).date() == today)
             return false;
@@ -116,7 +116,7 @@ DailySnapshots::Outcome DailySnapshots::takeIfDue(const QString &databasePath, c
         QThread::msleep(50);
     }
     Outcome outcome = NotDue;
-    if (isDue(when.date()))
+    if (isDue(when.date(), qMax(when, QDateTime::currentDateTime())))
         outcome = take(databasePath, when, path, error) ? Taken : Failed;
     return outcome;
 }

@@ -29,8 +29,8 @@ public:
     // put there, or written under a wrong clock, and must neither push real snapshots out nor be
     // deleted as one.
     QStringList list(const QDateTime &notAfter = QDateTime()) const;
-    // No snapshot was taken on `today` yet.
-    bool isDue(const QDate &today) const;
+    // No snapshot was taken on `today` yet (counting those up to `notAfter`, the present unless given).
+    bool isDue(const QDate &today, const QDateTime &notAfter = QDateTime()) const;
     // Copies `databasePath` as the snapshot of `when` (see DatabaseSnapshot::copy), then keeps
     // only the newest snapshots, never the one just taken. A failed copy leaves the folder as it was.
     bool take(const QString &databasePath, const QDateTime &when, QString *path = nullptr, QString *error = nullptr);

@@ -270,7 +270,7 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             threads << QThread::create([&, i] {
                 DailySnapshots snapshots(folder);
-                outcomes[i] = snapshots.takeIfDue(dbPath, now.addSecs(i), nullptr, &errors[i]);
+                outcomes[i] = snapshots.takeIfDue(dbPath, now, nullptr, &errors[i]);
             });
         }
         for (QThread *thread : std::as_const(threads))
