@@ -44,7 +44,8 @@ class TestLanguageReports : public MainWindowTestCase
         static const QRegularExpression lamAlef(QStringLiteral("\u0644[\u0622\u0623\u0625\u0627]"));
         QString out;
         for (const QChar c : text.normalized(QString::NormalizationForm_KC)) {
-            if (!c.isSpace() && c.category() != QChar::Other_Format)
+            // pdftotext drops combining marks such as the Persian hamza above (هٔ).
+            if (!c.isSpace() && c.category() != QChar::Other_Format && c.category() != QChar::Mark_NonSpacing)
                 out += c;
         }
         return out.remove(lamAlef);
