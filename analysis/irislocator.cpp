@@ -1,0 +1,757 @@
+#include "irislocator.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kWorkSide = 512.0;   // the work copy's longest side, at most
+constexpr double kCoarseSide = 160.0; // the copy the iris edge is first searched on
+constexpr double kPupilScale = 40.0;  // iris radius, in pixels of the copy the pupil is searched on
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// Directions counter-clockwise from 3 o'clock, as the chart counts them, on a screen whose y
+// grows downwards.
+cv::Point2d direction(double degrees)
+{
+    const double a = degrees * CV_PI / 180.0;
+    return {std::cos(a), -std::sin(a)};
+}
+
+// Bilinear sample of an 8-bit, one-channel matrix; NaN outside.
+float sample8(const cv::Mat &m, double x, double y)
+{
+    if (!(x >= 0 && y >= 0 && x <= m.cols - 1.001 && y <= m.rows - 1.001))
+        return kNaN;
+    const int x0 = int(x), y0 = int(y);
+    const float fx = float(x - x0), fy = float(y - y0);
+    const uchar *r0 = m.ptr<uchar>(y0), *r1 = m.ptr<uchar>(y0 + 1);
+    return (r0[x0] * (1 - fx) + r0[x0 + 1] * fx) * (1 - fy) + (r1[x0] * (1 - fx) + r1[x0 + 1] * fx) * fy;
+}
+
+double median(std::vector<float> v)
+{
+    v.erase(std::remove_if(v.begin(), v.end(), [](float x) { return std::isnan(x); }), v.end());
+    if (v.empty())
+        return kNaN;
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+double percentile(std::vector<float> v, double q)
+{
+    v.erase(std::remove_if(v.begin(), v.end(), [](float x) { return std::isnan(x); }), v.end());
+    if (v.empty())
+        return kNaN;
+    const size_t i = std::min(v.size() - 1, size_t(q * double(v.size())));
+    std::nth_element(v.begin(), v.begin() + long(i), v.end());
+    return v[i];
+}
+
+// The brightest of the colour channels: a pupil greyed by a flash stays grey, while even a dark
+// brown iris keeps its red, so the pupil stands out more here than in plain brightness.
+cv::Mat brightestChannel(const cv::Mat &m)
+{
+    if (m.channels() == 1)
+        return m;
+    std::vector<cv::Mat> ch;
+    cv::split(m, ch);
+    cv::Mat out;
+    cv::max(ch[0], ch[1], out);
+    cv::max(out, ch[2], out);
+    return out;
+}
+
+cv::Mat brightness(const cv::Mat &m)
+{
+    if (m.channels() == 1)
+        return m;
+    cv::Mat out;
+    cv::cvtColor(m, out, m.channels() == 4 ? cv::COLOR_BGRA2GRAY : cv::COLOR_BGR2GRAY);
+    return out;
+}
+
+struct Circle
+{
+    cv::Point2d c;
+    double r = 0;
+    double inliers = 0;
+};
+
+// Least-squares circle (Kåsa) through edge points, twice dropping the points that fit worst: rays
+// caught by a reflex, a lash or a fibre do not pull the circle.
+bool fitCircle(std::vector<cv::Point2d> pts, Circle &out, double band)
+{
+    for (int round = 0; round < 4; ++round) {
+        if (pts.size() < 6)
+            return false;
+        double sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0, sxz = 0, syz = 0, sz = 0;
+        for (const cv::Point2d &q : pts) {
+            const double z = q.x * q.x + q.y * q.y;
+            sx += q.x, sy += q.y, sxx += q.x * q.x, syy += q.y * q.y, sxy += q.x * q.y;
+            sxz += q.x * z, syz += q.y * z, sz += z;
+        }
+        const double n = double(pts.size());
+        const cv::Matx33d A(sxx, sxy, sx, sxy, syy, sy, sx, sy, n);
+        const cv::Vec3d b(-sxz, -syz, -sz);
+        cv::Vec3d x;
+        if (!cv::solve(A, b, x, cv::DECOMP_SVD))
+            return false;
+        const cv::Point2d c(-x[0] / 2, -x[1] / 2);
+        const double r2 = c.x * c.x + c.y * c.y - x[2];
+        if (!(r2 > 0))
+            return false;
+        out.c = c;
+        out.r = std::sqrt(r2);
+        const double tol = band * (4 - round);
+        std::vector<cv::Point2d> keep;
+        for (const cv::Point2d &q : pts)
+            if (std::abs(std::hypot(q.x - c.x, q.y - c.y) - out.r) <= tol)
+                keep.push_back(q);
+        out.inliers = double(keep.size());
+        if (keep.size() == pts.size() && round > 0)
+            return true;
+        pts.swap(keep);
+    }
+    return pts.size() >= 6;
+}
+
+// The steepest rise of a profile (mean of `w` samples after minus mean of `w` before), with the
+// samples of a reflection (NaN) kept out. Returns the index or -1.
+int steepestRise(const std::vector<float> &p, int w, float &rise, float maxInner = 1e9f, float minOuter = -1e9f)
+{
+    int best = -1;
+    rise = -1e9f;
+    for (int j = w; j + w < int(p.size()); ++j) {
+        float in = 0, out = 0;
+        bool ok = true;
+        for (int k = 1; k <= w && ok; ++k) {
+            in += p[size_t(j - k)];
+            out += p[size_t(j + k)];
+            ok = !std::isnan(p[size_t(j - k)]) && !std::isnan(p[size_t(j + k)]);
+        }
+        if (!ok)
+            continue;
+        in /= float(w);
+        out /= float(w);
+        if (in > maxInner || out < minOuter)
+            continue;
+        if (out - in > rise) {
+            rise = out - in;
+            best = j;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+IrisLocator::IrisLocator(const cv::Mat &image)
+{
+    if (image.empty() || image.depth() != CV_8U || (image.channels() != 1 && image.channels() != 3 && image.channels() != 4))
+        return;
+    if (image.cols < 64 || image.rows < 64 || image.rows > image.cols * 8 || image.cols > image.rows * 8)
+        return;
+    m_full = image;
+    // A whole-number reduction: area averaging by an integer factor is several times faster than
+    // by any other.
+    const int factor = int(std::ceil(std::max(image.cols, image.rows) / kWorkSide));
+    cv::Mat work;
+    if (factor > 1)
+        cv::resize(image, work, cv::Size(image.cols / factor, image.rows / factor), 0, 0, cv::INTER_AREA);
+    else
+        work = image;
+    m_k = double(work.cols) / image.cols;
+    m_lum = brightness(work);
+    m_bright = brightestChannel(work);
+
+    const double c = std::min(1.0, kCoarseSide / std::max(work.cols, work.rows));
+    cv::Mat coarse;
+    if (c < 1)
+        cv::resize(m_lum, coarse, cv::Size(0, 0), c, c, cv::INTER_AREA);
+    else
+        coarse = m_lum.clone();
+    m_kc = double(coarse.cols) / work.cols;
+    cv::GaussianBlur(coarse, m_coarse, cv::Size(0, 0), 1.0);
+
+    const double minSide = std::min(work.cols, work.rows), maxSide = std::max(work.cols, work.rows);
+    // An iris narrower than about a sixth of the picture's short side is a face or a scene, not
+    // an eye photograph; one much larger than the picture cannot be placed.
+    m_rMin = 0.08 * minSide;
+    m_rMax = std::min(0.65 * minSide, 0.45 * maxSide);
+    m_usable = true;
+}
+
+float IrisLocator::sampleChannel(double x, double y, bool brightest) const
+{
+    if (!(x >= 0 && y >= 0 && x <= m_full.cols - 1.001 && y <= m_full.rows - 1.001))
+        return kNaN;
+    const int x0 = int(x), y0 = int(y);
+    const float fx = float(x - x0), fy = float(y - y0);
+    const int n = m_full.channels();
+    const uchar *r0 = m_full.ptr<uchar>(y0) + x0 * n, *r1 = m_full.ptr<uchar>(y0 + 1) + x0 * n;
+    auto at = [&](int ch) {
+        return (r0[ch] * (1 - fx) + r0[n + ch] * fx) * (1 - fy) + (r1[ch] * (1 - fx) + r1[n + ch] * fx) * fy;
+    };
+    if (n == 1)
+        return at(0);
+    const float b = at(0), g = at(1), r = at(2);
+    if (brightest)
+        return std::max(b, std::max(g, r));
+    return 0.114f * b + 0.587f * g + 0.299f * r;
+}
+
+float IrisLocator::pupilSample(double x, double y) const
+{
+    return sampleChannel(x, y, true);
+}
+
+float IrisLocator::limbusSample(double x, double y) const
+{
+    return sampleChannel(x, y, false);
+}
+
+// Centres that many clear, nearly horizontal brightness steps point at: each step votes, against
+// its direction, for every centre at a plausible radius, so the iris edge's sides and the pupil's
+// all meet at the eye's centre while lids, lashes and brows, whose edges run mostly across, stay
+// silent. Bright reflections are kept out, since their rims point the wrong way.
+std::vector<cv::Point2d> IrisLocator::coarseCentres() const
+{
+    const cv::Mat &g = m_coarse;
+    cv::Mat gx, gy;
+    cv::Sobel(g, gx, CV_16S, 1, 0, 3);
+    cv::Sobel(g, gy, CV_16S, 0, 1, 3);
+    cv::Mat glare;
+    cv::compare(g, 235, glare, cv::CMP_GE);
+    cv::dilate(glare, glare, cv::Mat(), cv::Point(-1, -1), 2);
+
+    std::vector<float> mags;
+    mags.reserve(g.total() / 2);
+    for (int y = 1; y < g.rows - 1; ++y) {
+        const short *ax = gx.ptr<short>(y), *ay = gy.ptr<short>(y);
+        for (int x = 1; x < g.cols - 1; ++x) {
+            const float m = std::hypot(float(ax[x]), float(ay[x]));
+            if (std::abs(ax[x]) >= 0.5f * m && m > 0)
+                mags.push_back(m);
+        }
+    }
+    if (mags.size() < 50)
+        return {};
+    const float threshold = std::max(24.0f, float(percentile(mags, 0.8)));
+
+    cv::Mat acc = cv::Mat::zeros(g.size(), CV_32F);
+    const int rLo = 3, rHi = int(m_rMax * m_kc) + 1;
+    for (int y = 1; y < g.rows - 1; ++y) {
+        const short *ax = gx.ptr<short>(y), *ay = gy.ptr<short>(y);
+        const uchar *gl = glare.ptr<uchar>(y);
+        for (int x = 1; x < g.cols - 1; ++x) {
+            if (gl[x])
+                continue;
+            const float m = std::hypot(float(ax[x]), float(ay[x]));
+            if (m < threshold || std::abs(ax[x]) < 0.5f * m)
+                continue;
+            const float ux = ax[x] / m, uy = ay[x] / m;
+            const float w = std::min(m / threshold, 3.0f);
+            for (int r = rLo; r <= rHi; ++r) {
+                const int cx = int(std::lround(x - r * ux)), cy = int(std::lround(y - r * uy));
+                if (cx < 0 || cy < 0 || cx >= g.cols || cy >= g.rows)
+                    break;
+                acc.at<float>(cy, cx) += w;
+            }
+        }
+    }
+    cv::GaussianBlur(acc, acc, cv::Size(0, 0), 2.0);
+
+    std::vector<cv::Point2d> centres;
+    const int suppress = std::max(4, int(m_rMin * m_kc * 0.6));
+    double first = 0;
+    for (int i = 0; i < 6; ++i) {
+        double best;
+        cv::Point at;
+        cv::minMaxLoc(acc, nullptr, &best, nullptr, &at);
+        if (best <= 0 || (i > 0 && best < 0.25 * first))
+            break;
+        if (i == 0)
+            first = best;
+        centres.emplace_back(at.x / m_kc, at.y / m_kc);
+        cv::circle(acc, at, suppress, cv::Scalar(0), cv::FILLED);
+    }
+    return centres;
+}
+
+// The iris edge around a centre: per side, the radius where the mean brightness of the arcs
+// rises most steeply; the two sides may differ by as much as an iris centre off the given
+// centre makes them.
+std::vector<IrisLocator::Limbus> IrisLocator::limbusAround(cv::Point2d centre, int keep) const
+{
+    const cv::Mat &g = m_coarse;
+    const cv::Point2d c = centre * m_kc;
+    const int rLo = std::max(4, int(m_rMin * m_kc)), rHi = int(m_rMax * m_kc) + 1;
+    const int n = rHi - rLo + 1, pad = 3;
+    if (n < 4)
+        return {};
+    std::vector<double> rise[2];
+    std::vector<double> mean(size_t(n + 2 * pad));
+    std::vector<int> count(size_t(n + 2 * pad));
+    for (int s = 0; s < 2; ++s) {
+        std::fill(mean.begin(), mean.end(), 0.0);
+        std::fill(count.begin(), count.end(), 0);
+        int rays = 0;
+        for (double a = -40; a <= 30.01; a += 5, ++rays) {
+            const cv::Point2d d = direction(s == 0 ? a : 180.0 - a);
+            for (int j = 0; j < n + 2 * pad; ++j) {
+                const double r = rLo + j - pad;
+                const float v = sample8(g, c.x + d.x * r, c.y + d.y * r);
+                if (!std::isnan(v)) {
+                    mean[size_t(j)] += v;
+                    ++count[size_t(j)];
+                }
+            }
+        }
+        rise[s].assign(size_t(n), std::numeric_limits<double>::quiet_NaN());
+        auto m = [&](int j) {
+            return count[size_t(j)] >= rays / 2 ? mean[size_t(j)] / count[size_t(j)] : std::numeric_limits<double>::quiet_NaN();
+        };
+        for (int i = 0; i < n; ++i) {
+            const int j = i + pad;
+            rise[s][size_t(i)] = (m(j + 1) + m(j + 2) + m(j + 3) - m(j - 1) - m(j - 2) - m(j - 3)) / 3.0;
+        }
+    }
+    struct Pair
+    {
+        double score;
+        double right, left;
+    };
+    std::vector<Pair> pairs;
+    for (int i = 0; i < n; ++i) {
+        const double dr = rise[0][size_t(i)];
+        for (int j = 0; j < n; ++j) {
+            const double dl = rise[1][size_t(j)];
+            const double ri = rLo + i, li = rLo + j;
+            double score;
+            if (std::isnan(dr) && std::isnan(dl))
+                continue;
+            if (std::isnan(dr) || std::isnan(dl)) {
+                if (i != j)
+                    continue; // one side outside the picture: the other side alone
+                score = std::isnan(dr) ? dl : dr;
+            } else {
+                if (std::abs(ri - li) > 0.25 * (ri + li) / 2 || dr <= 0 || dl <= 0)
+                    continue;
+                score = (dr + dl) / 2;
+            }
+            if (score > 0)
+                pairs.push_back({score, ri, li});
+        }
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.score > b.score; });
+    std::vector<Limbus> out;
+    for (const Pair &p : pairs) {
+        const double r = (p.right + p.left) / 2;
+        bool distinct = true;
+        for (const Limbus &l : out)
+            distinct = distinct && std::abs(l.radius * m_kc - r) > 0.2 * r;
+        if (!distinct)
+            continue;
+        Limbus l;
+        l.centre = cv::Point2d(c.x + (p.right - p.left) / 2, c.y) / m_kc;
+        l.radius = r / m_kc;
+        l.strength = p.score;
+        out.push_back(l);
+        if (int(out.size()) == keep)
+            break;
+    }
+    return out;
+}
+
+// The pupil inside an iris: on a copy of the iris about 80 pixels across, the circle near the
+// iris centre with the strongest dark-to-light step around it, counted together with how much
+// darker than the iris its inside is. Reflections are masked out of every ring.
+bool IrisLocator::pupilInside(const Limbus &l, EyeCircles &out, double &score) const
+{
+    const double R = l.radius;
+    // Small work copies of large photographs lose the pupil's edge: read the photograph itself.
+    const bool fromFull = R < 36 && m_k < 1;
+    const double srcScale = fromFull ? 1.0 / m_k : 1.0; // source pixels per work pixel
+    const cv::Mat &whole = fromFull ? m_full : m_bright;
+    const cv::Point2d cs = l.centre * srcScale;
+    const double half = 1.1 * R * srcScale;
+    const cv::Rect roi = cv::Rect(int(cs.x - half), int(cs.y - half), int(2 * half) + 1, int(2 * half) + 1) &
+                         cv::Rect(0, 0, whole.cols, whole.rows);
+    if (roi.width < 8 || roi.height < 8)
+        return false;
+    const double s = kPupilScale / (R * srcScale);
+    cv::Mat patch;
+    cv::resize(fromFull ? brightestChannel(whole(roi)) : whole(roi), patch, cv::Size(0, 0), s, s,
+               s < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
+    cv::GaussianBlur(patch, patch, cv::Size(0, 0), 1.0);
+    const cv::Point2d pc((cs.x - roi.x) * s, (cs.y - roi.y) * s);
+    const double RP = kPupilScale;
+
+    std::vector<float> irisRing;
+    for (int i = 0; i < 48; ++i) {
+        const cv::Point2d d = direction(7.5 * i);
+        for (double f : {0.55, 0.7, 0.85})
+            irisRing.push_back(sample8(patch, pc.x + d.x * RP * f, pc.y + d.y * RP * f));
+    }
+    const double irisMedian = median(irisRing), irisHigh = percentile(irisRing, 0.9);
+    if (std::isnan(irisMedian))
+        return false;
+    // Reflections: far brighter than the iris; their rims hide the pupil's edge too.
+    const double glareLevel = std::min(250.0, std::max(irisHigh + 20, irisMedian + 45));
+    cv::Mat glare;
+    cv::compare(patch, glareLevel, glare, cv::CMP_GE);
+    cv::dilate(glare, glare, cv::Mat());
+
+    constexpr int kAngles = 24;
+    const int rMax = int(0.8 * RP) + 3, rMin = std::max(2, int(0.1 * RP));
+    std::vector<cv::Point> offsets(size_t(kAngles * (rMax + 1)));
+    for (int r = 0; r <= rMax; ++r)
+        for (int a = 0; a < kAngles; ++a) {
+            const cv::Point2d d = direction(360.0 * a / kAngles);
+            offsets[size_t(r * kAngles + a)] = cv::Point(int(std::lround(d.x * r)), int(std::lround(d.y * r)));
+        }
+    std::vector<double> ring(size_t(rMax + 1));
+    auto evaluate = [&](int x0, int y0, double &bestScore, int &bestR) {
+        for (int r = 0; r <= rMax; ++r) {
+            double sum = 0;
+            int cnt = 0;
+            for (int a = 0; a < kAngles; ++a) {
+                const cv::Point o = offsets[size_t(r * kAngles + a)];
+                const int x = x0 + o.x, y = y0 + o.y;
+                if (x < 0 || y < 0 || x >= patch.cols || y >= patch.rows || glare.at<uchar>(y, x))
+                    continue;
+                sum += patch.at<uchar>(y, x);
+                ++cnt;
+            }
+            ring[size_t(r)] = cnt * 5 >= kAngles * 2 ? sum / cnt : std::numeric_limits<double>::quiet_NaN();
+        }
+        double inSum = 0, inWeight = 0;
+        bestScore = -1e9;
+        bestR = -1;
+        for (int r = 1; r + 2 <= rMax; ++r) {
+            if (!std::isnan(ring[size_t(r - 1)])) {
+                inSum += ring[size_t(r - 1)] * std::max(r - 1, 1);
+                inWeight += std::max(r - 1, 1);
+            }
+            if (r < rMin || r > int(0.8 * RP))
+                continue;
+            const double step = (ring[size_t(r + 1)] + ring[size_t(r + 2)] - ring[size_t(r - 1)] - ring[size_t(r - 2)]) / 2;
+            if (std::isnan(step) || step <= 0 || inWeight <= 0)
+                continue;
+            const double dark = irisMedian - inSum / inWeight;
+            const double sc = step + 0.5 * std::max(dark, 0.0);
+            if (sc > bestScore) {
+                bestScore = sc;
+                bestR = r;
+            }
+        }
+    };
+    double best = -1e9;
+    int bx = -1, by = -1, br = -1;
+    const int reach = int(0.3 * RP);
+    for (int step : {2, 1}) {
+        const int cx = step == 2 ? int(std::lround(pc.x)) : bx, cy = step == 2 ? int(std::lround(pc.y)) : by;
+        const int span = step == 2 ? reach : 2;
+        if (cx < 0)
+            break;
+        for (int dy = -span; dy <= span; dy += step)
+            for (int dx = -span; dx <= span; dx += step) {
+                if (step == 2 && dx * dx + dy * dy > reach * reach)
+                    continue;
+                double sc;
+                int r;
+                evaluate(cx + dx, cy + dy, sc, r);
+                if (r > 0 && sc > best) {
+                    best = sc;
+                    bx = cx + dx;
+                    by = cy + dy;
+                    br = r;
+                }
+            }
+    }
+    if (br < 0)
+        return false;
+    score = best;
+    out.pupilCentre = (cv::Point2d(bx / s + roi.x, by / s + roi.y) / srcScale) / m_k;
+    out.pupilRadius = br / s / srcScale / m_k;
+    out.irisCentre = l.centre / m_k;
+    out.irisRadius = l.radius / m_k;
+    return true;
+}
+
+// The pupil's circle fitted to the steepest dark-to-light step on rays across its edge, at full
+// resolution. Steps must start near the pupil's grey and end near the iris's, which leaves out
+// reflections, the collarette and fibres.
+bool IrisLocator::refinePupil(EyeCircles &c) const
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        const double rp = c.pupilRadius;
+        const cv::Point2d cp = c.pupilCentre;
+        std::vector<float> inside, outside;
+        for (int i = 0; i < 36; ++i) {
+            const cv::Point2d d = direction(10.0 * i);
+            for (double f : {0.2, 0.4, 0.6})
+                inside.push_back(pupilSample(cp.x + d.x * rp * f, cp.y + d.y * rp * f));
+            for (double f : {1.3, 1.5, 1.7})
+                outside.push_back(pupilSample(cp.x + d.x * rp * f, cp.y + d.y * rp * f));
+        }
+        const double dark = percentile(inside, 0.3), light = median(outside);
+        if (std::isnan(dark) || std::isnan(light) || light - dark < 3)
+            return false;
+        const double glare = std::max(light + 25, light + 0.5 * (255 - light));
+        const double lo = pass == 0 ? 0.5 : 0.8, hi = pass == 0 ? 1.6 : 1.2;
+        const double ds = std::max(0.3, rp / 60);
+        const int w = std::max(1, int(std::lround(rp / 30 / ds)));
+        std::vector<cv::Point2d> pts;
+        std::vector<float> prof;
+        for (int i = 0; i < 64; ++i) {
+            const cv::Point2d d = direction(360.0 * i / 64);
+            prof.clear();
+            for (double r = rp * lo - w * ds; r <= rp * hi + w * ds; r += ds) {
+                const float v = pupilSample(cp.x + d.x * r, cp.y + d.y * r);
+                prof.push_back(v >= glare ? kNaN : v);
+            }
+            float rise;
+            const int j = steepestRise(prof, w, rise, float(dark + 0.6 * (light - dark)), float(dark + 0.4 * (light - dark)));
+            if (j >= 0 && rise >= std::max(2.0, 0.2 * (light - dark))) {
+                const double r = rp * lo - w * ds + j * ds;
+                pts.emplace_back(cp.x + d.x * r, cp.y + d.y * r);
+            }
+        }
+        Circle fit;
+        if (!fitCircle(pts, fit, std::max(0.75, rp * 0.04)) || fit.inliers < 64 * 0.3)
+            return false;
+        if (std::hypot(fit.c.x - cp.x, fit.c.y - cp.y) > 0.5 * rp || fit.r > 1.5 * rp || fit.r < 0.6 * rp)
+            return false;
+        c.pupilCentre = fit.c;
+        c.pupilRadius = fit.r;
+    }
+    return true;
+}
+
+// The iris circle fitted to the steepest dark-to-light step on rays across its sides and its
+// lower edge, at full resolution; lids and lashes above are left out.
+bool IrisLocator::refineIris(EyeCircles &c) const
+{
+    const double R = c.irisRadius;
+    const cv::Point2d ci = c.irisCentre;
+    const double ds = std::max(0.5, R / 120);
+    const int w = std::max(1, int(std::lround(R / 50 / ds)));
+    std::vector<double> angles;
+    for (double a = -45; a <= 35.01; a += 2.5) {
+        angles.push_back(a);
+        angles.push_back(180 - a);
+    }
+    for (double a = 245; a <= 295.01; a += 5)
+        angles.push_back(a);
+    std::vector<cv::Point2d> pts;
+    std::vector<float> prof;
+    for (double a : angles) {
+        const cv::Point2d d = direction(a);
+        prof.clear();
+        for (double r = R * 0.8 - w * ds; r <= R * 1.2 + w * ds; r += ds)
+            prof.push_back(limbusSample(ci.x + d.x * r, ci.y + d.y * r));
+        float rise;
+        const int j = steepestRise(prof, w, rise);
+        if (j >= 0 && rise >= 3) {
+            const double r = R * 0.8 - w * ds + j * ds;
+            pts.emplace_back(ci.x + d.x * r, ci.y + d.y * r);
+        }
+    }
+    Circle fit;
+    if (fitCircle(pts, fit, std::max(1.0, R * 0.02)) && fit.inliers >= angles.size() * 0.3 &&
+        std::hypot(fit.c.x - ci.x, fit.c.y - ci.y) < 0.2 * R && std::abs(fit.r - R) < 0.2 * R) {
+        c.irisCentre = fit.c;
+        c.irisRadius = fit.r;
+        return true;
+    }
+    return false;
+}
+
+PlacementEvidence IrisLocator::measure(const EyeCircles &c) const
+{
+    PlacementEvidence e;
+    const double rp = c.pupilRadius, R = c.irisRadius;
+    if (!m_usable || rp <= 0 || R <= 0)
+        return e;
+    e.ratio = rp / R;
+    e.offset = std::hypot(c.pupilCentre.x - c.irisCentre.x, c.pupilCentre.y - c.irisCentre.y) / R;
+    int in = 0;
+    for (int i = 0; i < 72; ++i) {
+        const cv::Point2d d = direction(5.0 * i);
+        const double x = c.irisCentre.x + d.x * R, y = c.irisCentre.y + d.y * R;
+        in += x >= 0 && y >= 0 && x <= m_full.cols - 1 && y <= m_full.rows - 1;
+    }
+    e.inFrame = in / 72.0;
+
+    // The pupil.
+    const cv::Point2d cp = c.pupilCentre;
+    std::vector<float> inside, outside;
+    for (int i = 0; i < 36; ++i) {
+        const cv::Point2d d = direction(10.0 * i);
+        for (double f : {0.2, 0.4, 0.6})
+            inside.push_back(pupilSample(cp.x + d.x * rp * f, cp.y + d.y * rp * f));
+        for (double f : {1.3, 1.5, 1.7})
+            outside.push_back(pupilSample(cp.x + d.x * rp * f, cp.y + d.y * rp * f));
+    }
+    const double dark = percentile(inside, 0.3), light = median(outside);
+    if (std::isnan(dark) || std::isnan(light))
+        return e;
+    e.pupilContrast = light - dark;
+    const double glare = std::max(light + 25, light + 0.5 * (255 - light));
+    {
+        const double ds = std::max(0.3, rp / 60);
+        const int w = std::max(1, int(std::lround(rp / 30 / ds)));
+        const double tol = std::max(1.0, 0.1 * rp);
+        int hidden = 0, seen = 0, onCircle = 0;
+        std::vector<float> prof;
+        for (int i = 0; i < 64; ++i) {
+            const cv::Point2d d = direction(360.0 * i / 64);
+            prof.clear();
+            bool glared = false;
+            for (double r = rp * 0.6 - w * ds; r <= rp * 1.4 + w * ds; r += ds) {
+                const float v = pupilSample(cp.x + d.x * r, cp.y + d.y * r);
+                const bool g = v >= glare;
+                glared = glared || (g && std::abs(r - rp) < 0.2 * rp);
+                prof.push_back(g ? kNaN : v);
+            }
+            if (glared) {
+                ++hidden;
+                continue;
+            }
+            ++seen;
+            float rise;
+            const int j = steepestRise(prof, w, rise);
+            const double r = rp * 0.6 - w * ds + j * ds;
+            onCircle += j >= 0 && rise >= std::max(2.0, 0.2 * e.pupilContrast) && std::abs(r - rp) <= tol;
+        }
+        e.pupilHidden = hidden / 64.0;
+        e.pupilEdgeShare = seen > 0 ? double(onCircle) / seen : 0.0;
+    }
+
+    // The iris edge, on the sides lids rarely cover.
+    {
+        const cv::Point2d ci = c.irisCentre;
+        const double ds = std::max(0.5, R / 120);
+        const int w = std::max(1, int(std::lround(R / 50 / ds)));
+        const double tol = std::max(1.5, 0.05 * R);
+        int seen = 0, onCircle = 0;
+        std::vector<float> prof, within, beyond;
+        for (double a = -40; a <= 30.01; a += 5)
+            for (double side : {a, 180.0 - a}) {
+                const cv::Point2d d = direction(side);
+                prof.clear();
+                for (double r = R * 0.75 - w * ds; r <= R * 1.25 + w * ds; r += ds)
+                    prof.push_back(limbusSample(ci.x + d.x * r, ci.y + d.y * r));
+                for (double f : {0.85, 0.9, 0.95})
+                    within.push_back(limbusSample(ci.x + d.x * R * f, ci.y + d.y * R * f));
+                for (double f : {1.08, 1.14, 1.2})
+                    beyond.push_back(limbusSample(ci.x + d.x * R * f, ci.y + d.y * R * f));
+                if (std::any_of(prof.begin(), prof.end(), [](float v) { return std::isnan(v); }))
+                    continue;
+                ++seen;
+                float rise;
+                const int j = steepestRise(prof, w, rise);
+                const double r = R * 0.75 - w * ds + j * ds;
+                onCircle += j >= 0 && rise >= 3 && std::abs(r - R) <= tol;
+            }
+        e.irisEdgeShare = seen >= 6 ? double(onCircle) / seen : 0.0;
+        const double a = median(within), b = median(beyond);
+        e.irisContrast = std::isnan(a) || std::isnan(b) ? 0.0 : b - a;
+    }
+    return e;
+}
+
+void IrisLocator::finish(std::vector<Candidate> &candidates) const
+{
+    // A pair is only as sure as it stands out: a second good pair elsewhere (the other eye of a
+    // face, a round pattern) makes both doubtful.
+    std::vector<double> raw;
+    for (Candidate &k : candidates) {
+        k.evidence.margin = 1;
+        raw.push_back(PlacementConfidence::of(k.evidence));
+    }
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        double rival = 0;
+        const EyeCircles &a = candidates[i].circles;
+        for (size_t j = 0; j < candidates.size(); ++j) {
+            const EyeCircles &b = candidates[j].circles;
+            const double apart = std::hypot(a.pupilCentre.x - b.pupilCentre.x, a.pupilCentre.y - b.pupilCentre.y);
+            const bool same = apart < 0.3 * std::max(a.irisRadius, b.irisRadius) &&
+                              std::abs(a.irisRadius - b.irisRadius) < 0.15 * std::max(a.irisRadius, b.irisRadius);
+            if (j != i && !same && apart > 0.5 * a.irisRadius)
+                rival = std::max(rival, raw[j]);
+        }
+        candidates[i].evidence.margin = raw[i] > 0 ? std::clamp(1.0 - rival / raw[i], 0.0, 1.0) : 0.0;
+        candidates[i].confidence = PlacementConfidence::of(candidates[i].evidence);
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate &x, const Candidate &y) { return x.confidence > y.confidence; });
+}
+
+std::vector<IrisLocator::Candidate> IrisLocator::locate() const
+{
+    std::vector<Candidate> out;
+    if (!m_usable)
+        return out;
+    struct Pair
+    {
+        EyeCircles circles;
+        double score;
+    };
+    std::vector<Pair> pairs;
+    for (const cv::Point2d &centre : coarseCentres()) {
+        for (const Limbus &l : limbusAround(centre, 2)) {
+            EyeCircles c;
+            double score;
+            if (pupilInside(l, c, score))
+                pairs.push_back({c, score + l.strength});
+        }
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.score > b.score; });
+    for (const Pair &p : pairs) {
+        if (out.size() == 4)
+            break;
+        Candidate k;
+        k.circles = p.circles;
+        if (!refinePupil(k.circles))
+            continue;
+        refineIris(k.circles);
+        bool seen = false;
+        for (const Candidate &o : out)
+            seen = seen || (std::hypot(o.circles.pupilCentre.x - k.circles.pupilCentre.x,
+                                       o.circles.pupilCentre.y - k.circles.pupilCentre.y) < 0.1 * k.circles.irisRadius &&
+                            std::abs(o.circles.irisRadius - k.circles.irisRadius) < 0.1 * k.circles.irisRadius);
+        if (seen)
+            continue;
+        k.evidence = measure(k.circles);
+        out.push_back(k);
+    }
+    finish(out);
+    return out;
+}
+
+bool IrisLocator::measurePupil(cv::Point2d pupilCentre, double pupilRadius, Candidate &out) const
+{
+    if (!m_usable || pupilRadius <= 0)
+        return false;
+    EyeCircles c;
+    c.pupilCentre = pupilCentre;
+    c.pupilRadius = pupilRadius;
+    if (!refinePupil(c))
+        return false;
+    const std::vector<Limbus> found = limbusAround(c.pupilCentre * m_k, 1);
+    if (found.empty())
+        return false;
+    c.irisCentre = found.front().centre / m_k;
+    c.irisRadius = found.front().radius / m_k;
+    refineIris(c);
+    out.circles = c;
+    out.evidence = measure(c);
+    out.confidence = PlacementConfidence::of(out.evidence);
+    return true;
+}
