@@ -1,5 +1,8 @@
 #include "irislocator.h"
 
+#include <QElapsedTimer>
+#include <QtGlobal>
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -10,7 +13,7 @@ namespace {
 
 constexpr double kWorkSide = 512.0;   // the work copy's longest side, at most
 constexpr double kCoarseSide = 160.0; // the copy the iris edge is first searched on
-constexpr double kPupilScale = 40.0;  // iris radius, in pixels of the copy the pupil is searched on
+constexpr double kPupilScale = 28.0;  // iris radius, in pixels of the copy the pupil is searched on
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // Directions counter-clockwise from 3 o'clock, as the chart counts them, on a screen whose y
@@ -256,7 +259,7 @@ std::vector<cv::Point2d> IrisLocator::coarseCentres() const
             const float ux = ax[x] / m, uy = ay[x] / m;
             const float w = std::min(m / threshold, 3.0f);
             for (int r = rLo; r <= rHi; ++r) {
-                const int cx = int(std::lround(x - r * ux)), cy = int(std::lround(y - r * uy));
+                const int cx = int(cvRound(x - r * ux)), cy = int(cvRound(y - r * uy));
                 if (cx < 0 || cy < 0 || cx >= g.cols || cy >= g.rows)
                     break;
                 acc.at<float>(cy, cx) += w;
@@ -268,7 +271,7 @@ std::vector<cv::Point2d> IrisLocator::coarseCentres() const
     std::vector<cv::Point2d> centres;
     const int suppress = std::max(4, int(m_rMin * m_kc * 0.6));
     double first = 0;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 4; ++i) {
         double best;
         cv::Point at;
         cv::minMaxLoc(acc, nullptr, &best, nullptr, &at);
@@ -277,6 +280,8 @@ std::vector<cv::Point2d> IrisLocator::coarseCentres() const
         if (i == 0)
             first = best;
         centres.emplace_back(at.x / m_kc, at.y / m_kc);
+        if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
+            qDebug("peak %.1f at %.1f,%.1f", best, at.x / m_kc, at.y / m_kc);
         cv::circle(acc, at, suppress, cv::Scalar(0), cv::FILLED);
     }
     return centres;
@@ -353,7 +358,7 @@ std::vector<IrisLocator::Limbus> IrisLocator::limbusAround(cv::Point2d centre, i
         const double r = (p.right + p.left) / 2;
         bool distinct = true;
         for (const Limbus &l : out)
-            distinct = distinct && std::abs(l.radius * m_kc - r) > 0.2 * r;
+            distinct = distinct && std::abs(l.radius * m_kc - r) > 0.3 * std::min(r, l.radius * m_kc);
         if (!distinct)
             continue;
         Limbus l;
@@ -361,6 +366,9 @@ std::vector<IrisLocator::Limbus> IrisLocator::limbusAround(cv::Point2d centre, i
         l.radius = r / m_kc;
         l.strength = p.score;
         out.push_back(l);
+        if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
+            qDebug("  limbus around %.1f,%.1f: right %.1f left %.1f score %.1f", centre.x, centre.y, p.right / m_kc,
+                   p.left / m_kc, p.score);
         if (int(out.size()) == keep)
             break;
     }
@@ -370,7 +378,7 @@ std::vector<IrisLocator::Limbus> IrisLocator::limbusAround(cv::Point2d centre, i
 // The pupil inside an iris: on a copy of the iris about 80 pixels across, the circle near the
 // iris centre with the strongest dark-to-light step around it, counted together with how much
 // darker than the iris its inside is. Reflections are masked out of every ring.
-bool IrisLocator::pupilInside(const Limbus &l, EyeCircles &out, double &score) const
+bool IrisLocator::pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles, double>> &out) const
 {
     const double R = l.radius;
     // Small work copies of large photographs lose the pupil's edge: read the photograph itself.
@@ -404,83 +412,154 @@ bool IrisLocator::pupilInside(const Limbus &l, EyeCircles &out, double &score) c
     const double glareLevel = std::min(250.0, std::max(irisHigh + 20, irisMedian + 45));
     cv::Mat glare;
     cv::compare(patch, glareLevel, glare, cv::CMP_GE);
-    cv::dilate(glare, glare, cv::Mat());
+    cv::dilate(glare, glare, cv::Mat(), cv::Point(-1, -1), 2);
+    // Above the iris's own brightness a sample says nothing more about a pupil's edge: halos of
+    // reflections and lighter fibres count as iris.
+    const uchar ceiling = cv::saturate_cast<uchar>(irisHigh);
+    cv::min(patch, ceiling, patch);
 
-    constexpr int kAngles = 24;
+    constexpr int kAngles = 16;
     const int rMax = int(0.8 * RP) + 3, rMin = std::max(2, int(0.1 * RP));
     std::vector<cv::Point> offsets(size_t(kAngles * (rMax + 1)));
     for (int r = 0; r <= rMax; ++r)
         for (int a = 0; a < kAngles; ++a) {
             const cv::Point2d d = direction(360.0 * a / kAngles);
-            offsets[size_t(r * kAngles + a)] = cv::Point(int(std::lround(d.x * r)), int(std::lround(d.y * r)));
+            offsets[size_t(r * kAngles + a)] = cv::Point(int(cvRound(d.x * r)), int(cvRound(d.y * r)));
         }
+    // Polar samples around each centre tried; -1 marks a reflection or the outside.
+    cv::Mat padded;
+    cv::copyMakeBorder(patch, padded, rMax + 1, rMax + 1, rMax + 1, rMax + 1, cv::BORDER_CONSTANT, cv::Scalar(0));
+    cv::Mat glarePadded;
+    cv::copyMakeBorder(glare, glarePadded, rMax + 1, rMax + 1, rMax + 1, rMax + 1, cv::BORDER_CONSTANT, cv::Scalar(255));
+    cv::Mat values(padded.size(), CV_16S);
+    for (int y = 0; y < padded.rows; ++y) {
+        const uchar *v = padded.ptr<uchar>(y), *g = glarePadded.ptr<uchar>(y);
+        short *o = values.ptr<short>(y);
+        for (int x = 0; x < padded.cols; ++x)
+            o[x] = g[x] ? short(-1) : short(v[x]);
+    }
+    const int stride = int(values.step1());
+    std::vector<int> linear(offsets.size());
+    for (size_t i = 0; i < offsets.size(); ++i)
+        linear[i] = offsets[i].y * stride + offsets[i].x;
+    std::vector<short> polar(size_t((rMax + 1) * kAngles));
     std::vector<double> ring(size_t(rMax + 1));
     auto evaluate = [&](int x0, int y0, double &bestScore, int &bestR) {
+        bestScore = -1e9;
+        bestR = -1;
+        if (x0 < 0 || y0 < 0 || x0 >= patch.cols || y0 >= patch.rows)
+            return;
+        const short *origin = values.ptr<short>(y0 + rMax + 1) + x0 + rMax + 1;
         for (int r = 0; r <= rMax; ++r) {
             double sum = 0;
             int cnt = 0;
             for (int a = 0; a < kAngles; ++a) {
-                const cv::Point o = offsets[size_t(r * kAngles + a)];
-                const int x = x0 + o.x, y = y0 + o.y;
-                if (x < 0 || y < 0 || x >= patch.cols || y >= patch.rows || glare.at<uchar>(y, x))
-                    continue;
-                sum += patch.at<uchar>(y, x);
-                ++cnt;
+                const short v = origin[linear[size_t(r * kAngles + a)]];
+                polar[size_t(r * kAngles + a)] = v;
+                if (v >= 0) {
+                    sum += v;
+                    ++cnt;
+                }
             }
             ring[size_t(r)] = cnt * 5 >= kAngles * 2 ? sum / cnt : std::numeric_limits<double>::quiet_NaN();
         }
         double inSum = 0, inWeight = 0;
-        bestScore = -1e9;
-        bestR = -1;
         for (int r = 1; r + 2 <= rMax; ++r) {
             if (!std::isnan(ring[size_t(r - 1)])) {
                 inSum += ring[size_t(r - 1)] * std::max(r - 1, 1);
                 inWeight += std::max(r - 1, 1);
             }
-            if (r < rMin || r > int(0.8 * RP))
+            if (r < rMin || r > int(0.8 * RP) || inWeight <= 0)
                 continue;
-            const double step = (ring[size_t(r + 1)] + ring[size_t(r + 2)] - ring[size_t(r - 1)] - ring[size_t(r - 2)]) / 2;
-            if (std::isnan(step) || step <= 0 || inWeight <= 0)
+            // The step on every ray: a pupil's edge rises all round, a patch of texture only here
+            // and there.
+            int n = 0, rising = 0;
+            double sum = 0;
+            for (int a = 0; a < kAngles; ++a) {
+                const short i1 = polar[size_t((r - 1) * kAngles + a)], i2 = polar[size_t((r - 2) * kAngles + a)];
+                const short o1 = polar[size_t((r + 1) * kAngles + a)], o2 = polar[size_t((r + 2) * kAngles + a)];
+                if (i1 < 0 || i2 < 0 || o1 < 0 || o2 < 0)
+                    continue;
+                const int d = o1 + o2 - i1 - i2;
+                sum += d;
+                ++n;
+                rising += d > 4;
+            }
+            if (n * 5 < kAngles * 2)
                 continue;
+            const double step = sum / (2.0 * n);
+            if (step <= 0)
+                continue;
+            // Rays lost to reflections count half against the circle.
+            const double share = double(rising) / std::max<double>(n, 0.5 * (n + kAngles));
             const double dark = irisMedian - inSum / inWeight;
-            const double sc = step + 0.5 * std::max(dark, 0.0);
+            const double sc = (step + 0.5 * std::max(dark, 0.0)) * share * share;
             if (sc > bestScore) {
                 bestScore = sc;
                 bestR = r;
             }
         }
     };
-    double best = -1e9;
-    int bx = -1, by = -1, br = -1;
+    // Every centre near the iris centre, every second pixel; a pupil far off the iris centre, or
+    // very small, needs a clearer edge to win.
+    struct Spot
+    {
+        int x, y, r;
+        double score;
+    };
     const int reach = int(0.3 * RP);
-    for (int step : {2, 1}) {
-        const int cx = step == 2 ? int(std::lround(pc.x)) : bx, cy = step == 2 ? int(std::lround(pc.y)) : by;
-        const int span = step == 2 ? reach : 2;
-        if (cx < 0)
-            break;
-        for (int dy = -span; dy <= span; dy += step)
-            for (int dx = -span; dx <= span; dx += step) {
-                if (step == 2 && dx * dx + dy * dy > reach * reach)
-                    continue;
+    auto prior = [&](int x, int y, int r) {
+        const double d2 = (x - pc.x) * (x - pc.x) + (y - pc.y) * (y - pc.y);
+        return std::sqrt(std::min(1.0, r / (0.2 * RP))) * (1.0 - 0.5 * d2 / (reach * reach + 1.0));
+    };
+    std::vector<Spot> spots;
+    const int cx0 = cvRound(pc.x), cy0 = cvRound(pc.y);
+    for (int dy = -reach; dy <= reach; dy += 2)
+        for (int dx = -reach; dx <= reach; dx += 2) {
+            if (dx * dx + dy * dy > reach * reach)
+                continue;
+            double sc;
+            int r;
+            evaluate(cx0 + dx, cy0 + dy, sc, r);
+            if (r > 0)
+                spots.push_back({cx0 + dx, cy0 + dy, r, sc * prior(cx0 + dx, cy0 + dy, r)});
+        }
+    std::sort(spots.begin(), spots.end(), [](const Spot &x, const Spot &y) { return x.score > y.score; });
+    std::vector<Spot> kept;
+    for (const Spot &sp : spots) {
+        bool distinct = true;
+        for (const Spot &k : kept)
+            distinct = distinct && (std::hypot(sp.x - k.x, sp.y - k.y) > 0.5 * std::max(sp.r, k.r) + 1 ||
+                                    std::abs(sp.r - k.r) > 0.3 * std::max(sp.r, k.r));
+        if (!distinct)
+            continue;
+        // Settled to the pixel.
+        Spot best = sp;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
                 double sc;
                 int r;
-                evaluate(cx + dx, cy + dy, sc, r);
-                if (r > 0 && sc > best) {
-                    best = sc;
-                    bx = cx + dx;
-                    by = cy + dy;
-                    br = r;
-                }
+                evaluate(sp.x + dx, sp.y + dy, sc, r);
+                if (r > 0 && sc * prior(sp.x + dx, sp.y + dy, r) > best.score)
+                    best = {sp.x + dx, sp.y + dy, r, sc * prior(sp.x + dx, sp.y + dy, r)};
             }
+        kept.push_back(best);
+        if (kept.size() == 3)
+            break;
     }
-    if (br < 0)
-        return false;
-    score = best;
-    out.pupilCentre = (cv::Point2d(bx / s + roi.x, by / s + roi.y) / srcScale) / m_k;
-    out.pupilRadius = br / s / srcScale / m_k;
-    out.irisCentre = l.centre / m_k;
-    out.irisRadius = l.radius / m_k;
-    return true;
+    if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
+        for (const Spot &k : kept)
+            qDebug("  pupil search R %.1f: %.1f at %d,%d r %d (iris centre %.1f,%.1f) iris %.0f glare %.0f", R, k.score, k.x,
+                   k.y, k.r, pc.x, pc.y, irisMedian, glareLevel);
+    for (const Spot &k : kept) {
+        EyeCircles c;
+        c.pupilCentre = (cv::Point2d(k.x / s + roi.x, k.y / s + roi.y) / srcScale) / m_k;
+        c.pupilRadius = k.r / s / srcScale / m_k;
+        c.irisCentre = l.centre / m_k;
+        c.irisRadius = l.radius / m_k;
+        out.emplace_back(c, k.score);
+    }
+    return !out.empty();
 }
 
 // The pupil's circle fitted to the steepest dark-to-light step on rays across its edge, at full
@@ -503,9 +582,9 @@ bool IrisLocator::refinePupil(EyeCircles &c) const
         if (std::isnan(dark) || std::isnan(light) || light - dark < 3)
             return false;
         const double glare = std::max(light + 25, light + 0.5 * (255 - light));
-        const double lo = pass == 0 ? 0.5 : 0.8, hi = pass == 0 ? 1.6 : 1.2;
+        const double lo = pass == 0 ? 0.7 : 0.85, hi = pass == 0 ? 1.35 : 1.15;
         const double ds = std::max(0.3, rp / 60);
-        const int w = std::max(1, int(std::lround(rp / 30 / ds)));
+        const int w = std::max(1, int(cvRound(rp / 30 / ds)));
         std::vector<cv::Point2d> pts;
         std::vector<float> prof;
         for (int i = 0; i < 64; ++i) {
@@ -523,7 +602,7 @@ bool IrisLocator::refinePupil(EyeCircles &c) const
             }
         }
         Circle fit;
-        if (!fitCircle(pts, fit, std::max(0.75, rp * 0.04)) || fit.inliers < 64 * 0.3)
+        if (!fitCircle(pts, fit, std::max(0.75, rp * 0.03)) || fit.inliers < 64 * 0.4)
             return false;
         if (std::hypot(fit.c.x - cp.x, fit.c.y - cp.y) > 0.5 * rp || fit.r > 1.5 * rp || fit.r < 0.6 * rp)
             return false;
@@ -540,7 +619,7 @@ bool IrisLocator::refineIris(EyeCircles &c) const
     const double R = c.irisRadius;
     const cv::Point2d ci = c.irisCentre;
     const double ds = std::max(0.5, R / 120);
-    const int w = std::max(1, int(std::lround(R / 50 / ds)));
+    const int w = std::max(1, int(cvRound(R / 50 / ds)));
     std::vector<double> angles;
     for (double a = -45; a <= 35.01; a += 2.5) {
         angles.push_back(a);
@@ -604,8 +683,23 @@ PlacementEvidence IrisLocator::measure(const EyeCircles &c) const
     e.pupilContrast = light - dark;
     const double glare = std::max(light + 25, light + 0.5 * (255 - light));
     {
+        std::vector<float> band;
+        const double from = std::min(1.25 * rp, 0.9 * R), to = std::max(from, 0.85 * R);
+        for (int i = 0; i < 36; ++i) {
+            const cv::Point2d d = direction(10.0 * i + 5.0);
+            for (int k = 0; k < 4; ++k) {
+                const double r = from + (to - from) * k / 3.0;
+                const float v = pupilSample(c.irisCentre.x + (cp.x - c.irisCentre.x) * (1 - r / R) + d.x * r,
+                                            c.irisCentre.y + (cp.y - c.irisCentre.y) * (1 - r / R) + d.y * r);
+                band.push_back(v >= glare ? kNaN : v);
+            }
+        }
+        const double m = median(band);
+        e.irisLift = std::isnan(m) ? 0.0 : m - dark;
+    }
+    {
         const double ds = std::max(0.3, rp / 60);
-        const int w = std::max(1, int(std::lround(rp / 30 / ds)));
+        const int w = std::max(1, int(cvRound(rp / 30 / ds)));
         const double tol = std::max(1.0, 0.1 * rp);
         int hidden = 0, seen = 0, onCircle = 0;
         std::vector<float> prof;
@@ -637,7 +731,7 @@ PlacementEvidence IrisLocator::measure(const EyeCircles &c) const
     {
         const cv::Point2d ci = c.irisCentre;
         const double ds = std::max(0.5, R / 120);
-        const int w = std::max(1, int(std::lround(R / 50 / ds)));
+        const int w = std::max(1, int(cvRound(R / 50 / ds)));
         const double tol = std::max(1.5, 0.05 * R);
         int seen = 0, onCircle = 0;
         std::vector<float> prof, within, beyond;
@@ -693,7 +787,7 @@ void IrisLocator::finish(std::vector<Candidate> &candidates) const
               [](const Candidate &x, const Candidate &y) { return x.confidence > y.confidence; });
 }
 
-std::vector<IrisLocator::Candidate> IrisLocator::locate() const
+std::vector<IrisLocator::Candidate> IrisLocator::locate(int measured, double enough) const
 {
     std::vector<Candidate> out;
     if (!m_usable)
@@ -704,33 +798,52 @@ std::vector<IrisLocator::Candidate> IrisLocator::locate() const
         double score;
     };
     std::vector<Pair> pairs;
-    for (const cv::Point2d &centre : coarseCentres()) {
-        for (const Limbus &l : limbusAround(centre, 2)) {
-            EyeCircles c;
-            double score;
-            if (pupilInside(l, c, score))
-                pairs.push_back({c, score + l.strength});
-        }
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<Limbus> edges;
+    for (const cv::Point2d &centre : coarseCentres())
+        for (const Limbus &l : limbusAround(centre, 3))
+            edges.push_back(l);
+    for (const Limbus &l : edges) {
+        std::vector<std::pair<EyeCircles, double>> pupils;
+        pupilInside(l, pupils);
+        for (const auto &[c, score] : pupils)
+            pairs.push_back({c, score + l.strength});
     }
     std::sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.score > b.score; });
+    if (qEnvironmentVariableIsSet("IRIS_TIME"))
+        qDebug("edges %zu pairs %zu: %.2f ms", edges.size(), pairs.size(), timer.nsecsElapsed() / 1e6);
+    if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
+        for (const Pair &p : pairs)
+            qDebug("pair score %.1f pupil (%.1f,%.1f) %.1f iris (%.1f,%.1f) %.1f", p.score, p.circles.pupilCentre.x,
+                   p.circles.pupilCentre.y, p.circles.pupilRadius, p.circles.irisCentre.x, p.circles.irisCentre.y,
+                   p.circles.irisRadius);
+    int tried = 0;
     for (const Pair &p : pairs) {
-        if (out.size() == 4)
+        if (tried == measured)
             break;
         Candidate k;
         k.circles = p.circles;
-        if (!refinePupil(k.circles))
-            continue;
-        refineIris(k.circles);
         bool seen = false;
         for (const Candidate &o : out)
             seen = seen || (std::hypot(o.circles.pupilCentre.x - k.circles.pupilCentre.x,
                                        o.circles.pupilCentre.y - k.circles.pupilCentre.y) < 0.1 * k.circles.irisRadius &&
-                            std::abs(o.circles.irisRadius - k.circles.irisRadius) < 0.1 * k.circles.irisRadius);
+                            std::abs(o.circles.irisRadius - k.circles.irisRadius) < 0.1 * k.circles.irisRadius &&
+                            std::abs(o.circles.pupilRadius - k.circles.pupilRadius) < 0.1 * k.circles.irisRadius);
         if (seen)
             continue;
+        ++tried;
+        if (!refinePupil(k.circles))
+            continue;
+        refineIris(k.circles);
         k.evidence = measure(k.circles);
+        k.confidence = PlacementConfidence::of(k.evidence);
         out.push_back(k);
+        if (k.confidence >= enough)
+            break;
     }
+    if (qEnvironmentVariableIsSet("IRIS_TIME"))
+        qDebug("measured %zu: %.2f ms", out.size(), timer.nsecsElapsed() / 1e6);
     finish(out);
     return out;
 }

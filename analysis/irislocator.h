@@ -45,7 +45,9 @@ public:
     bool usable() const { return m_usable; }
 
     // The pairs found, most confident first; empty when nothing round and dark enough was found.
-    std::vector<Candidate> locate() const;
+    // Pairs are measured best guess first, at most `measured` of them, and the search stops
+    // early once one is at least `enough` sure.
+    std::vector<Candidate> locate(int measured = 10, double enough = 2.0) const;
 
     // A pair from elsewhere (another detector's pupil), refined and measured on this photograph:
     // the iris edge is searched around the given pupil. False when no iris edge is found.
@@ -68,7 +70,7 @@ private:
 
     std::vector<cv::Point2d> coarseCentres() const;
     std::vector<Limbus> limbusAround(cv::Point2d centre, int keep) const;
-    bool pupilInside(const Limbus &l, EyeCircles &out, double &score) const;
+    bool pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles, double>> &out) const;
     bool refinePupil(EyeCircles &c) const;
     bool refineIris(EyeCircles &c) const;
     void finish(std::vector<Candidate> &candidates) const;

@@ -15,6 +15,9 @@ struct PlacementEvidence
     // inside it.
     double pupilContrast = 0;
     double irisContrast = 0;
+    // Grey levels the iris as a whole (between the two circles) is lighter than the pupil: a
+    // circle drawn inside a pupil, around a reflection, has pupil for its iris.
+    double irisLift = 0;
     // Pupil radius over iris radius, and the distance of the two centres over the iris radius.
     double ratio = 0;
     double offset = 0;

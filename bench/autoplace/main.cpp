@@ -12,6 +12,7 @@
 //     --features FILE   writes the evidence of every measured placement, for calibration
 
 #include <QBuffer>
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -88,6 +89,61 @@ struct Options
 };
 
 QFile *featureFile = nullptr;
+bool fitting = false;
+std::vector<std::vector<double>> samples;
+std::vector<int> labels;
+
+// The confidence's inputs, as PlacementConfidence::of weighs them.
+std::vector<double> featuresOf(const PlacementEvidence &e)
+{
+    return {1.0,
+            e.pupilEdgeShare,
+            e.irisEdgeShare,
+            std::min(e.irisLift / 20.0, 2.0),
+            std::min(e.pupilContrast / 20.0, 2.0),
+            std::min(e.irisContrast / 20.0, 2.0),
+            e.margin,
+            e.agreement ? 1.0 : 0.0,
+            e.pupilHidden,
+            std::max(0.0, 0.9 - e.inFrame),
+            std::min(e.pupilContrast / std::max(e.irisLift, 1.0), 1.0)};
+}
+
+// Logistic regression by Newton's method with a little ridge, on every pair measured.
+void fit()
+{
+    if (samples.empty())
+        return;
+    const int d = int(samples[0].size());
+    std::vector<double> w(size_t(d), 0.0);
+    for (int it = 0; it < 30; ++it) {
+        cv::Mat H = cv::Mat::eye(d, d, CV_64F) * 1.0, g = cv::Mat::zeros(d, 1, CV_64F);
+        for (int k = 0; k < d; ++k)
+            g.at<double>(k) = 1.0 * w[size_t(k)];
+        for (size_t i = 0; i < samples.size(); ++i) {
+            double z = 0;
+            for (int k = 0; k < d; ++k)
+                z += w[size_t(k)] * samples[i][size_t(k)];
+            const double p = 1 / (1 + std::exp(-z));
+            for (int a = 0; a < d; ++a) {
+                g.at<double>(a) += (p - labels[i]) * samples[i][size_t(a)];
+                for (int b = 0; b < d; ++b)
+                    H.at<double>(a, b) += p * (1 - p) * samples[i][size_t(a)] * samples[i][size_t(b)];
+            }
+        }
+        cv::Mat step;
+        cv::solve(H, g, step, cv::DECOMP_SVD);
+        for (int k = 0; k < d; ++k)
+            w[size_t(k)] -= step.at<double>(k);
+    }
+    int pos = 0;
+    for (int l : labels)
+        pos += l;
+    std::printf("Fitted on %zu measured pairs (%d right):", samples.size(), pos);
+    for (double v : w)
+        std::printf(" %.3f", v);
+    std::printf("\n");
+}
 
 void drawPlacement(QImage &img, const IrisPlacement &p, const QColor &colour)
 {
@@ -116,20 +172,26 @@ IrisDetector::Outcome judge(const QImage &photo, const Truth &truth, Tally &tall
     const IrisDetector::Outcome o = IrisDetector::place(m);
     const bool hit = !o.notAnEye && truth.isHit(o.placement);
     tally.add(o, hit);
-    if (featureFile) {
-        // The evidence of the best pair, with whether it was right.
+    if (featureFile || fitting) {
+        // The evidence of every pair measured, with whether it was right: what the confidence
+        // is fitted on.
         const IrisLocator locator(m);
-        const std::vector<IrisLocator::Candidate> found = locator.locate();
-        if (!found.empty()) {
-            const PlacementEvidence &e = found.front().evidence;
+        for (const IrisLocator::Candidate &k : locator.locate(12, 2.0)) {
+            const PlacementEvidence &e = k.evidence;
             IrisPlacement p;
-            p.centre = cv::Point2f(float(found.front().circles.pupilCentre.x), float(found.front().circles.pupilCentre.y));
-            p.pupilRadius = int(std::lround(found.front().circles.pupilRadius));
-            p.irisRadius = int(std::lround(found.front().circles.irisRadius));
-            QTextStream(featureFile) << (truth.isHit(p) ? 1 : 0) << ' ' << e.pupilEdgeShare << ' ' << e.irisEdgeShare
-                                     << ' ' << e.pupilContrast << ' ' << e.irisContrast << ' ' << e.ratio << ' '
-                                     << e.offset << ' ' << e.inFrame << ' ' << e.pupilHidden << ' ' << e.margin << ' '
-                                     << (e.agreement ? 1 : 0) << ' ' << name << '\n';
+            p.centre = cv::Point2f(float(k.circles.pupilCentre.x), float(k.circles.pupilCentre.y));
+            p.pupilRadius = int(std::lround(k.circles.pupilRadius));
+            p.irisRadius = int(std::lround(k.circles.irisRadius));
+            const bool right = truth.isHit(p);
+            if (fitting && PlacementConfidence::plausible(e)) {
+                samples.push_back(featuresOf(e));
+                labels.push_back(right ? 1 : 0);
+            }
+            if (featureFile)
+                QTextStream(featureFile) << (right ? 1 : 0) << ' ' << e.pupilEdgeShare << ' ' << e.irisEdgeShare << ' '
+                                         << e.pupilContrast << ' ' << e.irisContrast << ' ' << e.irisLift << ' '
+                                         << e.ratio << ' ' << e.offset << ' ' << e.inFrame << ' ' << e.pupilHidden
+                                         << ' ' << e.margin << ' ' << (e.agreement ? 1 : 0) << ' ' << name << '\n';
         }
     }
     const bool bad = o.applies() ? !hit : true;
@@ -144,9 +206,9 @@ IrisDetector::Outcome judge(const QImage &photo, const Truth &truth, Tally &tall
                     o.placement.centre.x, o.placement.centre.y, o.placement.pupilRadius, o.placement.irisRadius,
                     o.confidence, o.notAnEye ? " not an eye" : "");
         const PlacementEvidence &e = o.evidence;
-        std::printf("          evidence: pupil edge %.2f contrast %.0f hidden %.2f | iris edge %.2f contrast %.0f | ratio %.2f "
+        std::printf("          evidence: pupil edge %.2f contrast %.0f hidden %.2f lift %.0f | iris edge %.2f contrast %.0f | ratio %.2f "
                     "offset %.2f frame %.2f margin %.2f%s\n",
-                    e.pupilEdgeShare, e.pupilContrast, e.pupilHidden, e.irisEdgeShare, e.irisContrast, e.ratio, e.offset,
+                    e.pupilEdgeShare, e.pupilContrast, e.pupilHidden, e.irisLift, e.irisEdgeShare, e.irisContrast, e.ratio, e.offset,
                     e.inFrame, e.margin, e.agreement ? " agreed" : "");
     }
     if (bad && !opt.misses.isEmpty()) {
@@ -489,6 +551,8 @@ int main(int argc, char **argv)
             opt.only = v;
         else if (k == QLatin1String("--features"))
             opt.features = v;
+        else if (k == QLatin1String("--fit"))
+            fitting = v == QLatin1String("yes");
     }
     if (!opt.misses.isEmpty())
         QDir().mkpath(opt.misses);
@@ -497,6 +561,23 @@ int main(int argc, char **argv)
         featureFile = &features;
     auto wanted = [&](const char *part) { return opt.only.isEmpty() || opt.only == QLatin1String(part); };
 
+    if (opt.only == QLatin1String("file")) {
+        // One photograph, for looking into a case: --only file --eyes PATH
+        const cv::Mat m = IrisDetector::matrixFor(QImage(opt.eyes));
+        const IrisDetector::Outcome o = IrisDetector::place(m);
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 20; ++i)
+            IrisDetector::place(m);
+        const double each = Bench::elapsedMs(t) / 20;
+        t.restart();
+        for (int i = 0; i < 20; ++i)
+            IrisLocator(m).locate();
+        std::printf("%.2f ms per placement, locator alone %.2f ms\n", each, Bench::elapsedMs(t) / 20);
+        std::printf("c=(%.1f,%.1f) p=%d i=%d conf %.2f method %d\n", o.placement.centre.x, o.placement.centre.y,
+                    o.placement.pupilRadius, o.placement.irisRadius, o.confidence, int(o.method));
+        return 0;
+    }
     const bool haveEyes = QFileInfo::exists(opt.eyes + QStringLiteral("/truth.csv"));
     if (!haveEyes && (wanted("real") || wanted("augment")))
         std::printf("Real photographs: skipped, %s/truth.csv not found (set OCULORA_EYES or --eyes)\n",
@@ -513,5 +594,6 @@ int main(int argc, char **argv)
         noEyes(opt);
     if (wanted("speed"))
         speed();
+    fit();
     return 0;
 }
