@@ -100,6 +100,7 @@ void AnalysisIris::clearImages()
 
 void AnalysisIris::ResetAll()
 {
+    rightAutoConfidence = leftAutoConfidence = -1;
     clearImages();
     ui->IrisFilename->clear();
     rightImagePath.clear();

@@ -72,6 +72,10 @@ public:
 
     void generateHtmlReport();
     void autoAnalysis(cv::Mat &left, cv::Mat &right);
+    // The status line after Auto: the confidence of each eye it placed, and for each eye it left
+    // as it was the sentence that says so.
+    static QString autoStatus(bool rightTried, bool rightApplied, double rightConfidence, bool leftTried,
+                              bool leftApplied, double leftConfidence);
     // The classic detector of one photograph; leaves the outputs unchanged when it gives up.
     static void findCenter(cv::Mat &image, cv::Point_<float> &centre, int &pupilRadius, int &irisRadius,
                            int &wreathRadius);
@@ -150,6 +154,9 @@ public:
     int leftDetectedPupil = 0;
     int leftDetectedIris = 0;
     int leftDetectedWreath = 0;
+    // How sure the last Auto was of each eye (0 … 1), -1 for an eye it had no photograph of.
+    double rightAutoConfidence = -1;
+    double leftAutoConfidence = -1;
     // The wreath lies this far from the pupil edge towards the iris edge.
     double wreathRatio = 1.0 / 3.0;
 

@@ -122,6 +122,79 @@ bool fitCircle(std::vector<cv::Point2d> pts, Circle &out, double band)
     return pts.size() >= 6;
 }
 
+// The circle through three points; false when they lie on a line.
+bool circleThrough(cv::Point2d a, cv::Point2d b, cv::Point2d c, Circle &out)
+{
+    const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+    if (std::abs(d) < 1e-9)
+        return false;
+    const double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
+    out.c = cv::Point2d((a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
+                        (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d);
+    out.r = std::hypot(a.x - out.c.x, a.y - out.c.y);
+    return true;
+}
+
+// The circle most edge points agree on: circles through three points at a time, the one with most
+// points within `band` kept and refitted to them. Where a lid's shadow or lashes move a third of
+// the points, a plain fit would split the difference; this one follows the rest. `hint` and
+// `radius` bound the circles worth counting.
+bool fitCircleConsensus(const std::vector<cv::Point2d> &pts, Circle &out, double band, cv::Point2d hint, double radius)
+{
+    const int n = int(pts.size());
+    if (n < 6)
+        return false;
+    Circle best;
+    int bestCount = 0;
+    quint32 state = 2463534242u;
+    auto next = [&]() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return int(state % quint32(n));
+    };
+    for (int it = 0; it < 60; ++it) {
+        const int i = next(), j = next(), k = next();
+        if (i == j || j == k || i == k)
+            continue;
+        Circle c;
+        if (!circleThrough(pts[size_t(i)], pts[size_t(j)], pts[size_t(k)], c))
+            continue;
+        if (std::hypot(c.c.x - hint.x, c.c.y - hint.y) > 0.5 * radius || c.r < 0.5 * radius || c.r > 1.6 * radius)
+            continue;
+        int count = 0;
+        for (const cv::Point2d &q : pts)
+            count += std::abs(std::hypot(q.x - c.c.x, q.y - c.c.y) - c.r) <= band;
+        if (count > bestCount) {
+            bestCount = count;
+            best = c;
+        }
+    }
+    if (bestCount < 6)
+        return fitCircle(pts, out, band);
+    std::vector<cv::Point2d> inliers;
+    for (const cv::Point2d &q : pts)
+        if (std::abs(std::hypot(q.x - best.c.x, q.y - best.c.y) - best.r) <= 1.5 * band)
+            inliers.push_back(q);
+    if (!fitCircle(inliers, out, band))
+        return false;
+    return true;
+}
+
+// The rise of a profile across index `j` (mean of `w` samples after minus mean of `w` before); NaN
+// where a sample is missing.
+float stepAt(const std::vector<float> &p, int w, int j)
+{
+    if (j - w < 0 || j + w >= int(p.size()))
+        return kNaN;
+    float in = 0, out = 0;
+    for (int k = 1; k <= w; ++k) {
+        in += p[size_t(j - k)];
+        out += p[size_t(j + k)];
+    }
+    return (out - in) / float(w);
+}
+
 // The steepest rise of a profile (mean of `w` samples after minus mean of `w` before), with the
 // samples of a reflection (NaN) kept out. Returns the index or -1.
 int steepestRise(const std::vector<float> &p, int w, float &rise, float maxInner = 1e9f, float minOuter = -1e9f)
@@ -405,9 +478,26 @@ bool IrisLocator::pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles,
         for (double f : {0.55, 0.7, 0.85})
             irisRing.push_back(sample8(patch, pc.x + d.x * RP * f, pc.y + d.y * RP * f));
     }
-    const double irisMedian = median(irisRing), irisHigh = percentile(irisRing, 0.9);
+    double irisMedian = median(irisRing), irisHigh = percentile(irisRing, 0.9);
     if (std::isnan(irisMedian))
         return false;
+    // A dim photograph of a dark iris leaves the pupil a few grey levels below it: stretch the
+    // copy so that the darkest part of the iris's middle and the iris itself lie far apart.
+    {
+        std::vector<float> middle;
+        for (int i = 0; i < 24; ++i) {
+            const cv::Point2d d = direction(15.0 * i);
+            for (double f : {0.0, 0.1, 0.2, 0.3, 0.45})
+                middle.push_back(sample8(patch, pc.x + d.x * RP * f, pc.y + d.y * RP * f));
+        }
+        const double low = percentile(middle, 0.1);
+        if (!std::isnan(low) && irisMedian - low < 60 && irisMedian > low) {
+            const double gain = std::min(4.0, 90.0 / (irisMedian - low + 5.0));
+            patch.convertTo(patch, CV_8U, gain, -gain * low + 20.0);
+            irisMedian = (irisMedian - low) * gain + 20.0;
+            irisHigh = (irisHigh - low) * gain + 20.0;
+        }
+    }
     // Reflections: far brighter than the iris; their rims hide the pupil's edge too.
     const double glareLevel = std::min(250.0, std::max(irisHigh + 20, irisMedian + 45));
     cv::Mat glare;
@@ -579,10 +669,13 @@ bool IrisLocator::refinePupil(EyeCircles &c) const
                 outside.push_back(pupilSample(cp.x + d.x * rp * f, cp.y + d.y * rp * f));
         }
         const double dark = percentile(inside, 0.3), light = median(outside);
-        if (std::isnan(dark) || std::isnan(light) || light - dark < 3)
+        if (std::isnan(dark) || std::isnan(light) || light - dark < 3) {
+            if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
+                qDebug("refine (%.1f,%.1f) %.1f: no contrast %.0f %.0f", cp.x, cp.y, rp, dark, light);
             return false;
+        }
         const double glare = std::max(light + 25, light + 0.5 * (255 - light));
-        const double lo = pass == 0 ? 0.7 : 0.85, hi = pass == 0 ? 1.35 : 1.15;
+        const double lo = pass == 0 ? 0.6 : 0.85, hi = pass == 0 ? 1.5 : 1.15;
         const double ds = std::max(0.3, rp / 60);
         const int w = std::max(1, int(cvRound(rp / 30 / ds)));
         std::vector<cv::Point2d> pts;
@@ -602,8 +695,11 @@ bool IrisLocator::refinePupil(EyeCircles &c) const
             }
         }
         Circle fit;
-        if (!fitCircle(pts, fit, std::max(0.75, rp * 0.03)) || fit.inliers < 64 * 0.4)
+        if (!fitCircleConsensus(pts, fit, std::max(0.75, rp * 0.045), cp, rp) || fit.inliers < 64 * 0.25) {
+            if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
+                qDebug("refine (%.1f,%.1f) %.1f: fit %zu points %.0f inliers, dark %.0f light %.0f", cp.x, cp.y, rp, pts.size(), fit.inliers, dark, light);
             return false;
+        }
         if (std::hypot(fit.c.x - cp.x, fit.c.y - cp.y) > 0.5 * rp || fit.r > 1.5 * rp || fit.r < 0.6 * rp)
             return false;
         c.pupilCentre = fit.c;
@@ -642,7 +738,7 @@ bool IrisLocator::refineIris(EyeCircles &c) const
         }
     }
     Circle fit;
-    if (fitCircle(pts, fit, std::max(1.0, R * 0.02)) && fit.inliers >= angles.size() * 0.3 &&
+    if (fitCircleConsensus(pts, fit, std::max(1.0, R * 0.02), ci, R) && fit.inliers >= angles.size() * 0.3 &&
         std::hypot(fit.c.x - ci.x, fit.c.y - ci.y) < 0.2 * R && std::abs(fit.r - R) < 0.2 * R) {
         c.irisCentre = fit.c;
         c.irisRadius = fit.r;
@@ -700,7 +796,7 @@ PlacementEvidence IrisLocator::measure(const EyeCircles &c) const
     {
         const double ds = std::max(0.3, rp / 60);
         const int w = std::max(1, int(cvRound(rp / 30 / ds)));
-        const double tol = std::max(1.0, 0.1 * rp);
+        const double tol = std::max(1.5, 0.1 * rp);
         int hidden = 0, seen = 0, onCircle = 0;
         std::vector<float> prof;
         for (int i = 0; i < 64; ++i) {
@@ -721,7 +817,11 @@ PlacementEvidence IrisLocator::measure(const EyeCircles &c) const
             float rise;
             const int j = steepestRise(prof, w, rise);
             const double r = rp * 0.6 - w * ds + j * ds;
-            onCircle += j >= 0 && rise >= std::max(2.0, 0.2 * e.pupilContrast) && std::abs(r - rp) <= tol;
+            // A ray supports the circle when its steepest step lies on it, or when the step
+            // across the circle is nearly as steep as that one (a reflection's rim may be steeper).
+            const float across = stepAt(prof, w, int(std::lround((rp - (rp * 0.6 - w * ds)) / ds)));
+            onCircle += j >= 0 && rise >= std::max(2.0, 0.2 * e.pupilContrast) &&
+                        (std::abs(r - rp) <= tol || across >= 0.7f * rise);
         }
         e.pupilHidden = hidden / 64.0;
         e.pupilEdgeShare = seen > 0 ? double(onCircle) / seen : 0.0;
@@ -732,7 +832,7 @@ PlacementEvidence IrisLocator::measure(const EyeCircles &c) const
         const cv::Point2d ci = c.irisCentre;
         const double ds = std::max(0.5, R / 120);
         const int w = std::max(1, int(cvRound(R / 50 / ds)));
-        const double tol = std::max(1.5, 0.05 * R);
+        const double tol = std::max(2.0, 0.05 * R);
         int seen = 0, onCircle = 0;
         std::vector<float> prof, within, beyond;
         for (double a = -40; a <= 30.01; a += 5)
@@ -751,7 +851,8 @@ PlacementEvidence IrisLocator::measure(const EyeCircles &c) const
                 float rise;
                 const int j = steepestRise(prof, w, rise);
                 const double r = R * 0.75 - w * ds + j * ds;
-                onCircle += j >= 0 && rise >= 3 && std::abs(r - R) <= tol;
+                const float across = stepAt(prof, w, int(std::lround((R - (R * 0.75 - w * ds)) / ds)));
+                onCircle += j >= 0 && rise >= 3 && (std::abs(r - R) <= tol || across >= 0.7f * rise);
             }
         e.irisEdgeShare = seen >= 6 ? double(onCircle) / seen : 0.0;
         const double a = median(within), b = median(beyond);
@@ -838,6 +939,11 @@ std::vector<IrisLocator::Candidate> IrisLocator::locate(int measured, double eno
         refineIris(k.circles);
         k.evidence = measure(k.circles);
         k.confidence = PlacementConfidence::of(k.evidence);
+        if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
+            qDebug("measured pupil (%.1f,%.1f) %.1f iris (%.1f,%.1f) %.1f: conf %.2f pe %.2f pc %.0f lift %.0f ie %.2f ic %.0f",
+                   k.circles.pupilCentre.x, k.circles.pupilCentre.y, k.circles.pupilRadius, k.circles.irisCentre.x,
+                   k.circles.irisCentre.y, k.circles.irisRadius, k.confidence, k.evidence.pupilEdgeShare,
+                   k.evidence.pupilContrast, k.evidence.irisLift, k.evidence.irisEdgeShare, k.evidence.irisContrast);
         out.push_back(k);
         if (k.confidence >= enough)
             break;

@@ -190,7 +190,7 @@ IrisScene IrisScene::wholeEye(quint32 seed)
     s.hard = true;
     QStringList names;
 
-    const int width = int(d.range(640, 2600.999));
+    const int width = int(d.range(640, 1800.999));
     const double aspect = d.pick(3) == 0 ? 16.0 / 9.0 : d.chance(0.5) ? 3.0 / 2.0 : 4.0 / 3.0;
     s.frame = QSize(width, int(width / aspect));
     const double W = s.frame.width(), H = s.frame.height();
