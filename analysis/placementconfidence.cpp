@@ -16,12 +16,15 @@ double of(const PlacementEvidence &e)
 {
     if (!plausible(e))
         return 0;
-    // A logistic model over evidence that each can only raise or only lower the odds. Contrasts
-    // count up to a point: past it, a darker pupil says nothing more about where its edge is.
-    const double z = -10.0 + 5.0 * e.pupilEdgeShare + 6.0 * e.irisEdgeShare + 1.5 * std::min(e.irisLift / 20.0, 2.0) +
-                     1.0 * std::min(e.pupilContrast / 20.0, 2.0) + 1.0 * std::min(e.irisContrast / 20.0, 2.0) +
-                     2.0 * e.margin + (e.agreement ? 1.0 : 0.0) - 2.0 * e.pupilHidden -
-                     4.0 * std::max(0.0, 0.9 - e.inFrame);
+    // A logistic model fitted (bench_autoplace's features) on every pair the locator measured on
+    // varied real photographs, rendered iridology photographs and rendered colour photographs of
+    // the whole eye, each pair marked right or wrong by the hit rule. Contrasts count up to a
+    // point: past it, a darker pupil says nothing more about where its edge is. A second method
+    // finding the same pair was not part of the fit and only adds a little.
+    const double z = -8.876 + 1.740 * e.pupilEdgeShare + 0.793 * e.irisEdgeShare +
+                     5.017 * std::min(e.pupilEdgeShare, e.irisEdgeShare) + 0.755 * std::min(e.pupilContrast / 20.0, 2.0) +
+                     1.628 * std::min(e.irisContrast / 20.0, 2.0) + 0.799 * e.margin - 2.434 * e.pupilHidden -
+                     1.156 * std::max(0.0, 0.9 - e.inFrame) - 12.218 * e.offset + (e.agreement ? 0.5 : 0.0);
     return 1.0 / (1.0 + std::exp(-z));
 }
 
