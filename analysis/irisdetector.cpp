@@ -643,7 +643,7 @@ IrisDetector::Outcome IrisDetector::place(const cv::Mat &image)
         const IrisLocator locator(image);
         if (!locator.usable())
             return out;
-        std::vector<IrisLocator::Candidate> found = locator.locate();
+        std::vector<IrisLocator::Candidate> found = locator.locate(10, 0.9);
         std::vector<Method> methods(found.size(), LimbusFirst);
         if (found.empty() || found.front().confidence < PlacementConfidence::applyThreshold) {
             // Second opinions, measured by the same rules: the pupils that suit grey photographs.

@@ -1,6 +1,5 @@
 #include "irislocator.h"
 
-#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <opencv2/imgproc.hpp>
@@ -353,8 +352,6 @@ std::vector<cv::Point2d> IrisLocator::coarseCentres() const
         if (i == 0)
             first = best;
         centres.emplace_back(at.x / m_kc, at.y / m_kc);
-        if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
-            qDebug("peak %.1f at %.1f,%.1f", best, at.x / m_kc, at.y / m_kc);
         cv::circle(acc, at, suppress, cv::Scalar(0), cv::FILLED);
     }
     return centres;
@@ -439,9 +436,6 @@ std::vector<IrisLocator::Limbus> IrisLocator::limbusAround(cv::Point2d centre, i
         l.radius = r / m_kc;
         l.strength = p.score;
         out.push_back(l);
-        if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
-            qDebug("  limbus around %.1f,%.1f: right %.1f left %.1f score %.1f", centre.x, centre.y, p.right / m_kc,
-                   p.left / m_kc, p.score);
         if (int(out.size()) == keep)
             break;
     }
@@ -637,10 +631,6 @@ bool IrisLocator::pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles,
         if (kept.size() == 3)
             break;
     }
-    if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
-        for (const Spot &k : kept)
-            qDebug("  pupil search R %.1f: %.1f at %d,%d r %d (iris centre %.1f,%.1f) iris %.0f glare %.0f", R, k.score, k.x,
-                   k.y, k.r, pc.x, pc.y, irisMedian, glareLevel);
     for (const Spot &k : kept) {
         EyeCircles c;
         c.pupilCentre = (cv::Point2d(k.x / s + roi.x, k.y / s + roi.y) / srcScale) / m_k;
@@ -670,8 +660,6 @@ bool IrisLocator::refinePupil(EyeCircles &c) const
         }
         const double dark = percentile(inside, 0.3), light = median(outside);
         if (std::isnan(dark) || std::isnan(light) || light - dark < 3) {
-            if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
-                qDebug("refine (%.1f,%.1f) %.1f: no contrast %.0f %.0f", cp.x, cp.y, rp, dark, light);
             return false;
         }
         const double glare = std::max(light + 25, light + 0.5 * (255 - light));
@@ -696,8 +684,6 @@ bool IrisLocator::refinePupil(EyeCircles &c) const
         }
         Circle fit;
         if (!fitCircleConsensus(pts, fit, std::max(0.75, rp * 0.045), cp, rp) || fit.inliers < 64 * 0.25) {
-            if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
-                qDebug("refine (%.1f,%.1f) %.1f: fit %zu points %.0f inliers, dark %.0f light %.0f", cp.x, cp.y, rp, pts.size(), fit.inliers, dark, light);
             return false;
         }
         if (std::hypot(fit.c.x - cp.x, fit.c.y - cp.y) > 0.5 * rp || fit.r > 1.5 * rp || fit.r < 0.6 * rp)
@@ -893,35 +879,25 @@ std::vector<IrisLocator::Candidate> IrisLocator::locate(int measured, double eno
     std::vector<Candidate> out;
     if (!m_usable)
         return out;
+    // Every iris edge gets its pupil search; the pairs are then measured best guess first, and
+    // the search ends as soon as one is sure enough.
     struct Pair
     {
         EyeCircles circles;
         double score;
     };
     std::vector<Pair> pairs;
-    QElapsedTimer timer;
-    timer.start();
-    std::vector<Limbus> edges;
     for (const cv::Point2d &centre : coarseCentres())
-        for (const Limbus &l : limbusAround(centre, 3))
-            edges.push_back(l);
-    for (const Limbus &l : edges) {
-        std::vector<std::pair<EyeCircles, double>> pupils;
-        pupilInside(l, pupils);
-        for (const auto &[c, score] : pupils)
-            pairs.push_back({c, score + l.strength});
-    }
-    std::sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.score > b.score; });
-    if (qEnvironmentVariableIsSet("IRIS_TIME"))
-        qDebug("edges %zu pairs %zu: %.2f ms", edges.size(), pairs.size(), timer.nsecsElapsed() / 1e6);
-    if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
-        for (const Pair &p : pairs)
-            qDebug("pair score %.1f pupil (%.1f,%.1f) %.1f iris (%.1f,%.1f) %.1f", p.score, p.circles.pupilCentre.x,
-                   p.circles.pupilCentre.y, p.circles.pupilRadius, p.circles.irisCentre.x, p.circles.irisCentre.y,
-                   p.circles.irisRadius);
+        for (const Limbus &l : limbusAround(centre, 3)) {
+            std::vector<std::pair<EyeCircles, double>> pupils;
+            pupilInside(l, pupils);
+            for (const auto &[c, score] : pupils)
+                pairs.push_back({c, score + l.strength});
+        }
+    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.score > b.score; });
     int tried = 0;
     for (const Pair &p : pairs) {
-        if (tried == measured)
+        if (tried >= measured)
             break;
         Candidate k;
         k.circles = p.circles;
@@ -939,17 +915,10 @@ std::vector<IrisLocator::Candidate> IrisLocator::locate(int measured, double eno
         refineIris(k.circles);
         k.evidence = measure(k.circles);
         k.confidence = PlacementConfidence::of(k.evidence);
-        if (qEnvironmentVariableIsSet("IRIS_DEBUG"))
-            qDebug("measured pupil (%.1f,%.1f) %.1f iris (%.1f,%.1f) %.1f: conf %.2f pe %.2f pc %.0f lift %.0f ie %.2f ic %.0f",
-                   k.circles.pupilCentre.x, k.circles.pupilCentre.y, k.circles.pupilRadius, k.circles.irisCentre.x,
-                   k.circles.irisCentre.y, k.circles.irisRadius, k.confidence, k.evidence.pupilEdgeShare,
-                   k.evidence.pupilContrast, k.evidence.irisLift, k.evidence.irisEdgeShare, k.evidence.irisContrast);
         out.push_back(k);
         if (k.confidence >= enough)
             break;
     }
-    if (qEnvironmentVariableIsSet("IRIS_TIME"))
-        qDebug("measured %zu: %.2f ms", out.size(), timer.nsecsElapsed() / 1e6);
     finish(out);
     return out;
 }
