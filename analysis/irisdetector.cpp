@@ -636,16 +636,15 @@ bool IrisDetector::fallback(const cv::Mat &image, IrisPlacement &result)
 IrisDetector::Outcome IrisDetector::place(const cv::Mat &image)
 {
     Outcome out;
-    cv::Mat grey;
-    if (!greyCopy(image, grey) || !measurable(grey))
-        return out;
     try {
         const IrisLocator locator(image);
         if (!locator.usable())
             return out;
-        std::vector<IrisLocator::Candidate> found = locator.locate(10, 0.9);
+        std::vector<IrisLocator::Candidate> found = locator.locate(10, 0.8);
         std::vector<Method> methods(found.size(), LimbusFirst);
-        if (found.empty() || found.front().confidence < PlacementConfidence::applyThreshold) {
+        cv::Mat grey;
+        if ((found.empty() || found.front().confidence < PlacementConfidence::applyThreshold) && greyCopy(image, grey) &&
+            measurable(grey)) {
             // Second opinions, measured by the same rules: the pupils that suit grey photographs.
             IrisPlacement p;
             IrisLocator::Candidate k;

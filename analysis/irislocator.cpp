@@ -11,9 +11,16 @@
 namespace {
 
 constexpr double kWorkSide = 512.0;   // the work copy's longest side, at most
-constexpr double kCoarseSide = 160.0; // the copy the iris edge is first searched on
+constexpr double kCoarseSide = 128.0; // the copy the iris edge is first searched on
 constexpr double kPupilScale = 28.0;  // iris radius, in pixels of the copy the pupil is searched on
+constexpr int kPupilRays = 48;   // rays across the pupil's edge when it is refined
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// std::hypot guards against overflow these sizes never reach, at several times the cost.
+inline double distance(double dx, double dy)
+{
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 // Directions counter-clockwise from 3 o'clock, as the chart counts them, on a screen whose y
 // grows downwards.
@@ -111,7 +118,7 @@ bool fitCircle(std::vector<cv::Point2d> pts, Circle &out, double band)
         const double tol = band * (4 - round);
         std::vector<cv::Point2d> keep;
         for (const cv::Point2d &q : pts)
-            if (std::abs(std::hypot(q.x - c.x, q.y - c.y) - out.r) <= tol)
+            if (std::abs(distance(q.x - c.x, q.y - c.y) - out.r) <= tol)
                 keep.push_back(q);
         out.inliers = double(keep.size());
         if (keep.size() == pts.size() && round > 0)
@@ -130,7 +137,7 @@ bool circleThrough(cv::Point2d a, cv::Point2d b, cv::Point2d c, Circle &out)
     const double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
     out.c = cv::Point2d((a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
                         (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d);
-    out.r = std::hypot(a.x - out.c.x, a.y - out.c.y);
+    out.r = distance(a.x - out.c.x, a.y - out.c.y);
     return true;
 }
 
@@ -159,11 +166,11 @@ bool fitCircleConsensus(const std::vector<cv::Point2d> &pts, Circle &out, double
         Circle c;
         if (!circleThrough(pts[size_t(i)], pts[size_t(j)], pts[size_t(k)], c))
             continue;
-        if (std::hypot(c.c.x - hint.x, c.c.y - hint.y) > 0.5 * radius || c.r < 0.5 * radius || c.r > 1.6 * radius)
+        if (distance(c.c.x - hint.x, c.c.y - hint.y) > 0.5 * radius || c.r < 0.5 * radius || c.r > 1.6 * radius)
             continue;
         int count = 0;
         for (const cv::Point2d &q : pts)
-            count += std::abs(std::hypot(q.x - c.c.x, q.y - c.c.y) - c.r) <= band;
+            count += std::abs(distance(q.x - c.c.x, q.y - c.c.y) - c.r) <= band;
         if (count > bestCount) {
             bestCount = count;
             best = c;
@@ -173,7 +180,7 @@ bool fitCircleConsensus(const std::vector<cv::Point2d> &pts, Circle &out, double
         return fitCircle(pts, out, band);
     std::vector<cv::Point2d> inliers;
     for (const cv::Point2d &q : pts)
-        if (std::abs(std::hypot(q.x - best.c.x, q.y - best.c.y) - best.r) <= 1.5 * band)
+        if (std::abs(distance(q.x - best.c.x, q.y - best.c.y) - best.r) <= 1.5 * band)
             inliers.push_back(q);
     if (!fitCircle(inliers, out, band))
         return false;
@@ -308,14 +315,14 @@ std::vector<cv::Point2d> IrisLocator::coarseCentres() const
     for (int y = 1; y < g.rows - 1; ++y) {
         const short *ax = gx.ptr<short>(y), *ay = gy.ptr<short>(y);
         for (int x = 1; x < g.cols - 1; ++x) {
-            const float m = std::hypot(float(ax[x]), float(ay[x]));
+            const float m = std::sqrt(float(ax[x]) * ax[x] + float(ay[x]) * ay[x]);
             if (std::abs(ax[x]) >= 0.5f * m && m > 0)
                 mags.push_back(m);
         }
     }
     if (mags.size() < 50)
         return {};
-    const float threshold = std::max(24.0f, float(percentile(mags, 0.8)));
+    const float threshold = std::max(24.0f, float(percentile(mags, 0.85)));
 
     cv::Mat acc = cv::Mat::zeros(g.size(), CV_32F);
     const int rLo = 3, rHi = int(m_rMax * m_kc) + 1;
@@ -325,7 +332,7 @@ std::vector<cv::Point2d> IrisLocator::coarseCentres() const
         for (int x = 1; x < g.cols - 1; ++x) {
             if (gl[x])
                 continue;
-            const float m = std::hypot(float(ax[x]), float(ay[x]));
+            const float m = std::sqrt(float(ax[x]) * ax[x] + float(ay[x]) * ay[x]);
             if (m < threshold || std::abs(ax[x]) < 0.5f * m)
                 continue;
             const float ux = ax[x] / m, uy = ay[x] / m;
@@ -395,49 +402,48 @@ std::vector<IrisLocator::Limbus> IrisLocator::limbusAround(cv::Point2d centre, i
             rise[s][size_t(i)] = (m(j + 1) + m(j + 2) + m(j + 3) - m(j - 1) - m(j - 2) - m(j - 3)) / 3.0;
         }
     }
-    struct Pair
-    {
-        double score;
-        double right, left;
-    };
-    std::vector<Pair> pairs;
-    for (int i = 0; i < n; ++i) {
-        const double dr = rise[0][size_t(i)];
-        for (int j = 0; j < n; ++j) {
-            const double dl = rise[1][size_t(j)];
-            const double ri = rLo + i, li = rLo + j;
-            double score;
-            if (std::isnan(dr) && std::isnan(dl))
-                continue;
-            if (std::isnan(dr) || std::isnan(dl)) {
-                if (i != j)
-                    continue; // one side outside the picture: the other side alone
-                score = std::isnan(dr) ? dl : dr;
-            } else {
-                if (std::abs(ri - li) > 0.25 * (ri + li) / 2 || dr <= 0 || dl <= 0)
-                    continue;
-                score = (dr + dl) / 2;
-            }
-            if (score > 0)
-                pairs.push_back({score, ri, li});
-        }
-    }
-    std::sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.score > b.score; });
+    // The best pairs of radii, at most `keep` of them, told apart by more than 30 %.
     std::vector<Limbus> out;
-    for (const Pair &p : pairs) {
-        const double r = (p.right + p.left) / 2;
-        bool distinct = true;
-        for (const Limbus &l : out)
-            distinct = distinct && std::abs(l.radius * m_kc - r) > 0.3 * std::min(r, l.radius * m_kc);
-        if (!distinct)
-            continue;
-        Limbus l;
-        l.centre = cv::Point2d(c.x + (p.right - p.left) / 2, c.y) / m_kc;
-        l.radius = r / m_kc;
-        l.strength = p.score;
-        out.push_back(l);
-        if (int(out.size()) == keep)
+    for (int round = 0; round < keep; ++round) {
+        double best = 0;
+        double bestRight = 0, bestLeft = 0;
+        for (int i = 0; i < n; ++i) {
+            const double dr = rise[0][size_t(i)];
+            for (int j = 0; j < n; ++j) {
+                const double dl = rise[1][size_t(j)];
+                const double ri = rLo + i, li = rLo + j;
+                double score;
+                if (std::isnan(dr) && std::isnan(dl))
+                    continue;
+                if (std::isnan(dr) || std::isnan(dl)) {
+                    if (i != j)
+                        continue; // one side outside the picture: the other side alone
+                    score = std::isnan(dr) ? dl : dr;
+                } else {
+                    if (std::abs(ri - li) > 0.25 * (ri + li) / 2 || dr <= 0 || dl <= 0)
+                        continue;
+                    score = (dr + dl) / 2;
+                }
+                if (score <= best)
+                    continue;
+                const double r = (ri + li) / 2;
+                bool distinct = true;
+                for (const Limbus &l : out)
+                    distinct = distinct && std::abs(l.radius * m_kc - r) > 0.3 * std::min(r, l.radius * m_kc);
+                if (!distinct)
+                    continue;
+                best = score;
+                bestRight = ri;
+                bestLeft = li;
+            }
+        }
+        if (best <= 0)
             break;
+        Limbus l;
+        l.centre = cv::Point2d(c.x + (bestRight - bestLeft) / 2, c.y) / m_kc;
+        l.radius = (bestRight + bestLeft) / 2 / m_kc;
+        l.strength = best;
+        out.push_back(l);
     }
     return out;
 }
@@ -584,7 +590,7 @@ bool IrisLocator::pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles,
             }
         }
     };
-    // Every centre near the iris centre, every second pixel; a pupil far off the iris centre, or
+    // Every centre near the iris centre, every third pixel; a pupil far off the iris centre, or
     // very small, needs a clearer edge to win.
     struct Spot
     {
@@ -598,8 +604,8 @@ bool IrisLocator::pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles,
     };
     std::vector<Spot> spots;
     const int cx0 = cvRound(pc.x), cy0 = cvRound(pc.y);
-    for (int dy = -reach; dy <= reach; dy += 2)
-        for (int dx = -reach; dx <= reach; dx += 2) {
+    for (int dy = -reach; dy <= reach; dy += 3)
+        for (int dx = -reach; dx <= reach; dx += 3) {
             if (dx * dx + dy * dy > reach * reach)
                 continue;
             double sc;
@@ -613,7 +619,7 @@ bool IrisLocator::pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles,
     for (const Spot &sp : spots) {
         bool distinct = true;
         for (const Spot &k : kept)
-            distinct = distinct && (std::hypot(sp.x - k.x, sp.y - k.y) > 0.5 * std::max(sp.r, k.r) + 1 ||
+            distinct = distinct && (distance(sp.x - k.x, sp.y - k.y) > 0.5 * std::max(sp.r, k.r) + 1 ||
                                     std::abs(sp.r - k.r) > 0.3 * std::max(sp.r, k.r));
         if (!distinct)
             continue;
@@ -664,12 +670,12 @@ bool IrisLocator::refinePupil(EyeCircles &c) const
         }
         const double glare = std::max(light + 25, light + 0.5 * (255 - light));
         const double lo = pass == 0 ? 0.6 : 0.85, hi = pass == 0 ? 1.5 : 1.15;
-        const double ds = std::max(0.3, rp / 60);
+        const double ds = std::max(0.4, rp / 50);
         const int w = std::max(1, int(cvRound(rp / 30 / ds)));
         std::vector<cv::Point2d> pts;
         std::vector<float> prof;
-        for (int i = 0; i < 64; ++i) {
-            const cv::Point2d d = direction(360.0 * i / 64);
+        for (int i = 0; i < kPupilRays; ++i) {
+            const cv::Point2d d = direction(360.0 * i / kPupilRays);
             prof.clear();
             for (double r = rp * lo - w * ds; r <= rp * hi + w * ds; r += ds) {
                 const float v = pupilSample(cp.x + d.x * r, cp.y + d.y * r);
@@ -683,10 +689,10 @@ bool IrisLocator::refinePupil(EyeCircles &c) const
             }
         }
         Circle fit;
-        if (!fitCircleConsensus(pts, fit, std::max(0.75, rp * 0.045), cp, rp) || fit.inliers < 64 * 0.25) {
+        if (!fitCircleConsensus(pts, fit, std::max(0.75, rp * 0.045), cp, rp) || fit.inliers < kPupilRays * 0.25) {
             return false;
         }
-        if (std::hypot(fit.c.x - cp.x, fit.c.y - cp.y) > 0.5 * rp || fit.r > 1.5 * rp || fit.r < 0.6 * rp)
+        if (distance(fit.c.x - cp.x, fit.c.y - cp.y) > 0.5 * rp || fit.r > 1.5 * rp || fit.r < 0.6 * rp)
             return false;
         c.pupilCentre = fit.c;
         c.pupilRadius = fit.r;
@@ -700,7 +706,7 @@ bool IrisLocator::refineIris(EyeCircles &c) const
 {
     const double R = c.irisRadius;
     const cv::Point2d ci = c.irisCentre;
-    const double ds = std::max(0.5, R / 120);
+    const double ds = std::max(0.6, R / 100);
     const int w = std::max(1, int(cvRound(R / 50 / ds)));
     std::vector<double> angles;
     for (double a = -45; a <= 35.01; a += 2.5) {
@@ -725,7 +731,7 @@ bool IrisLocator::refineIris(EyeCircles &c) const
     }
     Circle fit;
     if (fitCircleConsensus(pts, fit, std::max(1.0, R * 0.02), ci, R) && fit.inliers >= angles.size() * 0.3 &&
-        std::hypot(fit.c.x - ci.x, fit.c.y - ci.y) < 0.2 * R && std::abs(fit.r - R) < 0.2 * R) {
+        distance(fit.c.x - ci.x, fit.c.y - ci.y) < 0.2 * R && std::abs(fit.r - R) < 0.2 * R) {
         c.irisCentre = fit.c;
         c.irisRadius = fit.r;
         return true;
@@ -740,7 +746,7 @@ PlacementEvidence IrisLocator::measure(const EyeCircles &c) const
     if (!m_usable || rp <= 0 || R <= 0)
         return e;
     e.ratio = rp / R;
-    e.offset = std::hypot(c.pupilCentre.x - c.irisCentre.x, c.pupilCentre.y - c.irisCentre.y) / R;
+    e.offset = distance(c.pupilCentre.x - c.irisCentre.x, c.pupilCentre.y - c.irisCentre.y) / R;
     int in = 0;
     for (int i = 0; i < 72; ++i) {
         const cv::Point2d d = direction(5.0 * i);
@@ -780,7 +786,7 @@ PlacementEvidence IrisLocator::measure(const EyeCircles &c) const
         e.irisLift = std::isnan(m) ? 0.0 : m - dark;
     }
     {
-        const double ds = std::max(0.3, rp / 60);
+        const double ds = std::max(0.4, rp / 50);
         const int w = std::max(1, int(cvRound(rp / 30 / ds)));
         const double tol = std::max(1.5, 0.1 * rp);
         int hidden = 0, seen = 0, onCircle = 0;
@@ -861,7 +867,7 @@ void IrisLocator::finish(std::vector<Candidate> &candidates) const
         const EyeCircles &a = candidates[i].circles;
         for (size_t j = 0; j < candidates.size(); ++j) {
             const EyeCircles &b = candidates[j].circles;
-            const double apart = std::hypot(a.pupilCentre.x - b.pupilCentre.x, a.pupilCentre.y - b.pupilCentre.y);
+            const double apart = distance(a.pupilCentre.x - b.pupilCentre.x, a.pupilCentre.y - b.pupilCentre.y);
             const bool same = apart < 0.3 * std::max(a.irisRadius, b.irisRadius) &&
                               std::abs(a.irisRadius - b.irisRadius) < 0.15 * std::max(a.irisRadius, b.irisRadius);
             if (j != i && !same && apart > 0.5 * a.irisRadius)
@@ -879,46 +885,53 @@ std::vector<IrisLocator::Candidate> IrisLocator::locate(int measured, double eno
     std::vector<Candidate> out;
     if (!m_usable)
         return out;
-    // Every iris edge gets its pupil search; the pairs are then measured best guess first, and
-    // the search ends as soon as one is sure enough.
+    // Iris edges strongest first, each with its pupil search and its best pupil measured; the
+    // search ends as soon as a pair is sure enough, so a clear photograph costs one pupil search.
+    // When none is, the other pupils found are measured, best guess first.
+    std::vector<Limbus> edges;
+    for (const cv::Point2d &centre : coarseCentres())
+        for (const Limbus &l : limbusAround(centre, 3))
+            edges.push_back(l);
+    std::stable_sort(edges.begin(), edges.end(), [](const Limbus &a, const Limbus &b) { return a.strength > b.strength; });
     struct Pair
     {
         EyeCircles circles;
         double score;
     };
-    std::vector<Pair> pairs;
-    for (const cv::Point2d &centre : coarseCentres())
-        for (const Limbus &l : limbusAround(centre, 3)) {
-            std::vector<std::pair<EyeCircles, double>> pupils;
-            pupilInside(l, pupils);
-            for (const auto &[c, score] : pupils)
-                pairs.push_back({c, score + l.strength});
-        }
-    std::stable_sort(pairs.begin(), pairs.end(), [](const Pair &a, const Pair &b) { return a.score > b.score; });
+    std::vector<Pair> later;
     int tried = 0;
-    for (const Pair &p : pairs) {
-        if (tried >= measured)
-            break;
-        Candidate k;
-        k.circles = p.circles;
-        bool seen = false;
+    auto tryPair = [&](const EyeCircles &circles) {
         for (const Candidate &o : out)
-            seen = seen || (std::hypot(o.circles.pupilCentre.x - k.circles.pupilCentre.x,
-                                       o.circles.pupilCentre.y - k.circles.pupilCentre.y) < 0.1 * k.circles.irisRadius &&
-                            std::abs(o.circles.irisRadius - k.circles.irisRadius) < 0.1 * k.circles.irisRadius &&
-                            std::abs(o.circles.pupilRadius - k.circles.pupilRadius) < 0.1 * k.circles.irisRadius);
-        if (seen)
-            continue;
+            if (distance(o.circles.pupilCentre.x - circles.pupilCentre.x, o.circles.pupilCentre.y - circles.pupilCentre.y) <
+                    0.1 * circles.irisRadius &&
+                std::abs(o.circles.irisRadius - circles.irisRadius) < 0.1 * circles.irisRadius &&
+                std::abs(o.circles.pupilRadius - circles.pupilRadius) < 0.1 * circles.irisRadius)
+                return false;
         ++tried;
+        Candidate k;
+        k.circles = circles;
         if (!refinePupil(k.circles))
-            continue;
+            return false;
         refineIris(k.circles);
         k.evidence = measure(k.circles);
         k.confidence = PlacementConfidence::of(k.evidence);
         out.push_back(k);
-        if (k.confidence >= enough)
-            break;
+        return k.confidence >= enough;
+    };
+    for (const Limbus &l : edges) {
+        std::vector<std::pair<EyeCircles, double>> pupils;
+        pupilInside(l, pupils);
+        for (size_t i = 1; i < pupils.size(); ++i)
+            later.push_back({pupils[i].first, pupils[i].second + l.strength});
+        if (!pupils.empty() && tried < measured && tryPair(pupils.front().first)) {
+            finish(out);
+            return out;
+        }
     }
+    std::stable_sort(later.begin(), later.end(), [](const Pair &a, const Pair &b) { return a.score > b.score; });
+    for (const Pair &p : later)
+        if (tried >= 2 * measured || tryPair(p.circles))
+            break;
     finish(out);
     return out;
 }

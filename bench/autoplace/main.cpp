@@ -491,7 +491,7 @@ void noEyes(const Options &opt)
 // photographs from JPEG, at the sizes practitioners' cameras and research sets give.
 void speed()
 {
-    std::printf("Speed (medians of 9 runs; Auto = both eyes):\n");
+    std::printf("Speed (medians of 15 runs; Auto = both eyes):\n");
     for (QSize size : {QSize(320, 240), QSize(640, 480), QSize(2592, 1944), QSize(5000, 3750)}) {
         // Drawn at its own size and scaled: only the cost of the pixels matters here.
         QByteArray jpeg[2];
@@ -503,7 +503,8 @@ void speed()
             photo.save(&buffer, "JPG", 92);
         }
         std::vector<double> decode, autoBoth, perEye;
-        for (int run = 0; run < 9; ++run) {
+        double confidence[2] = {};
+        for (int run = 0; run < 15; ++run) {
             QElapsedTimer t;
             t.start();
             QImage a, b;
@@ -512,14 +513,19 @@ void speed()
             decode.push_back(Bench::elapsedMs(t));
             const cv::Mat ma = IrisDetector::matrixFor(a), mb = IrisDetector::matrixFor(b);
             t.restart();
-            IrisDetector::place(ma);
+            confidence[0] = IrisDetector::place(ma).confidence;
             perEye.push_back(Bench::elapsedMs(t));
-            IrisDetector::place(mb);
+            confidence[1] = IrisDetector::place(mb).confidence;
             autoBoth.push_back(Bench::elapsedMs(t));
         }
-        std::printf("  %4d x %4d: decoding both %7.2f ms, Auto both %7.2f ms (%.2f ms per eye), ratio %.2f\n",
+        // The fastest run too: on a shared machine it is the one least disturbed by others.
+        const double fastestDecode = *std::min_element(decode.begin(), decode.end());
+        const double fastestAuto = *std::min_element(autoBoth.begin(), autoBoth.end());
+        std::printf("  %4d x %4d: decoding both %7.2f ms, Auto both %7.2f ms (%.2f ms per eye), ratio %.2f; fastest runs "
+                    "%.2f / %.2f ms, ratio %.2f (confidence %.2f, %.2f)\n",
                     size.width(), size.height(), Bench::median(decode), Bench::median(autoBoth), Bench::median(perEye),
-                    Bench::median(autoBoth) / Bench::median(decode));
+                    Bench::median(autoBoth) / Bench::median(decode), fastestDecode, fastestAuto,
+                    fastestAuto / fastestDecode, confidence[0], confidence[1]);
         std::fflush(stdout);
     }
 }
@@ -594,6 +600,14 @@ int main(int argc, char **argv)
         noEyes(opt);
     if (wanted("speed"))
         speed();
+    if (opt.only == QLatin1String("repeat")) {
+        // Many placements of one small photograph, for a profiler.
+        const QImage photo = IrisScene::wholeEye(50).renderer.render().scaled(QSize(320, 240), Qt::IgnoreAspectRatio,
+                                                                                Qt::SmoothTransformation);
+        const cv::Mat m = IrisDetector::matrixFor(photo);
+        for (int i = 0; i < 500; ++i)
+            IrisDetector::place(m);
+    }
     fit();
     return 0;
 }
