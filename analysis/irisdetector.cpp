@@ -124,6 +124,9 @@ ClassicResult classicOnGrey(const cv::Mat &grey)
     return out;
 }
 
+// A placement this sure needs no second opinion.
+constexpr double kSure = 0.85;
+
 // ---- measurements on a reduced, smoothed grey copy shared by the check and the fallback
 
 constexpr double kWorkSide = 512.0;
@@ -640,12 +643,14 @@ IrisDetector::Outcome IrisDetector::place(const cv::Mat &image)
         const IrisLocator locator(image);
         if (!locator.usable())
             return out;
-        std::vector<IrisLocator::Candidate> found = locator.locate(10, 0.8);
+        std::vector<IrisLocator::Candidate> found = locator.locate(10, kSure);
         std::vector<Method> methods(found.size(), LimbusFirst);
         cv::Mat grey;
-        if ((found.empty() || found.front().confidence < PlacementConfidence::applyThreshold) && greyCopy(image, grey) &&
-            measurable(grey)) {
-            // Second opinions, measured by the same rules: the pupils that suit grey photographs.
+        const double first = found.empty() ? 0.0 : found.front().confidence;
+        if (first < kSure && greyCopy(image, grey) && measurable(grey)) {
+            // Second opinions, measured by the same rules: the pupils that suit grey photographs,
+            // the classic one whenever the first answer is not sure, the slower fallback only when
+            // it would not be applied.
             IrisPlacement p;
             IrisLocator::Candidate k;
             if (classicPupil(grey, p) &&
@@ -653,7 +658,7 @@ IrisDetector::Outcome IrisDetector::place(const cv::Mat &image)
                 found.push_back(k);
                 methods.push_back(Classic);
             }
-            if (fallbackOnGrey(grey, makeWork(grey), p) &&
+            if (first < PlacementConfidence::applyThreshold && fallbackOnGrey(grey, makeWork(grey), p) &&
                 locator.measurePupil(cv::Point2d(p.centre.x, p.centre.y), std::max(p.pupilRadius, 2), k)) {
                 found.push_back(k);
                 methods.push_back(Fallback);

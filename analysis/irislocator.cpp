@@ -533,7 +533,7 @@ bool IrisLocator::pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles,
     for (size_t i = 0; i < offsets.size(); ++i)
         linear[i] = offsets[i].y * stride + offsets[i].x;
     std::vector<short> polar(size_t((rMax + 1) * kAngles));
-    std::vector<double> ring(size_t(rMax + 1));
+    std::vector<double> ring(size_t(rMax + 1)), steps(size_t(rMax + 1)), shares(size_t(rMax + 1)), scores(size_t(rMax + 1));
     auto evaluate = [&](int x0, int y0, double &bestScore, int &bestR) {
         bestScore = -1e9;
         bestR = -1;
@@ -554,6 +554,9 @@ bool IrisLocator::pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles,
             ring[size_t(r)] = cnt * 5 >= kAngles * 2 ? sum / cnt : std::numeric_limits<double>::quiet_NaN();
         }
         double inSum = 0, inWeight = 0;
+        std::fill(steps.begin(), steps.end(), 0.0);
+        std::fill(shares.begin(), shares.end(), 0.0);
+        std::fill(scores.begin(), scores.end(), -1e9);
         for (int r = 1; r + 2 <= rMax; ++r) {
             if (!std::isnan(ring[size_t(r - 1)])) {
                 inSum += ring[size_t(r - 1)] * std::max(r - 1, 1);
@@ -584,9 +587,26 @@ bool IrisLocator::pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles,
             const double share = double(rising) / std::max<double>(n, 0.5 * (n + kAngles));
             const double dark = irisMedian - inSum / inWeight;
             const double sc = (step + 0.5 * std::max(dark, 0.0)) * share * share;
+            steps[size_t(r)] = step;
+            shares[size_t(r)] = share;
+            scores[size_t(r)] = sc;
             if (sc > bestScore) {
                 bestScore = sc;
                 bestR = r;
+            }
+        }
+        // The pupil is the innermost dark region: a clear, closed step well inside the best circle,
+        // with lighter iris between the two, makes the best circle a ring of the iris (a darker
+        // pupillary zone inside the collarette) and the inner one the pupil.
+        if (bestR > 0) {
+            int inner = -1;
+            for (int r = rMin; r <= int(0.8 * bestR); ++r)
+                if (steps[size_t(r)] >= 0.35 * steps[size_t(bestR)] && shares[size_t(r)] >= 0.7 &&
+                    (inner < 0 || scores[size_t(r)] > scores[size_t(inner)]))
+                    inner = r;
+            if (inner > 0) {
+                bestR = inner;
+                bestScore = scores[size_t(inner)];
             }
         }
     };
@@ -648,6 +668,22 @@ bool IrisLocator::pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles,
     return !out.empty();
 }
 
+// The grey of a pupil (its darker part: reflections lie inside it) and of the iris just around it.
+bool IrisLocator::pupilLevels(cv::Point2d cp, double rp, double &dark, double &light) const
+{
+    std::vector<float> inside, outside;
+    for (int i = 0; i < 36; ++i) {
+        const cv::Point2d d = direction(10.0 * i);
+        for (double f : {0.2, 0.4, 0.6})
+            inside.push_back(pupilSample(cp.x + d.x * rp * f, cp.y + d.y * rp * f));
+        for (double f : {1.3, 1.5, 1.7})
+            outside.push_back(pupilSample(cp.x + d.x * rp * f, cp.y + d.y * rp * f));
+    }
+    dark = percentile(inside, 0.3);
+    light = median(outside);
+    return !std::isnan(dark) && !std::isnan(light);
+}
+
 // The pupil's circle fitted to the steepest dark-to-light step on rays across its edge, at full
 // resolution. Steps must start near the pupil's grey and end near the iris's, which leaves out
 // reflections, the collarette and fibres.
@@ -656,18 +692,9 @@ bool IrisLocator::refinePupil(EyeCircles &c) const
     for (int pass = 0; pass < 2; ++pass) {
         const double rp = c.pupilRadius;
         const cv::Point2d cp = c.pupilCentre;
-        std::vector<float> inside, outside;
-        for (int i = 0; i < 36; ++i) {
-            const cv::Point2d d = direction(10.0 * i);
-            for (double f : {0.2, 0.4, 0.6})
-                inside.push_back(pupilSample(cp.x + d.x * rp * f, cp.y + d.y * rp * f));
-            for (double f : {1.3, 1.5, 1.7})
-                outside.push_back(pupilSample(cp.x + d.x * rp * f, cp.y + d.y * rp * f));
-        }
-        const double dark = percentile(inside, 0.3), light = median(outside);
-        if (std::isnan(dark) || std::isnan(light) || light - dark < 3) {
+        double dark, light;
+        if (!pupilLevels(cp, rp, dark, light) || light - dark < 3)
             return false;
-        }
         const double glare = std::max(light + 25, light + 0.5 * (255 - light));
         const double lo = pass == 0 ? 0.6 : 0.85, hi = pass == 0 ? 1.5 : 1.15;
         const double ds = std::max(0.4, rp / 50);
@@ -757,16 +784,8 @@ PlacementEvidence IrisLocator::measure(const EyeCircles &c) const
 
     // The pupil.
     const cv::Point2d cp = c.pupilCentre;
-    std::vector<float> inside, outside;
-    for (int i = 0; i < 36; ++i) {
-        const cv::Point2d d = direction(10.0 * i);
-        for (double f : {0.2, 0.4, 0.6})
-            inside.push_back(pupilSample(cp.x + d.x * rp * f, cp.y + d.y * rp * f));
-        for (double f : {1.3, 1.5, 1.7})
-            outside.push_back(pupilSample(cp.x + d.x * rp * f, cp.y + d.y * rp * f));
-    }
-    const double dark = percentile(inside, 0.3), light = median(outside);
-    if (std::isnan(dark) || std::isnan(light))
+    double dark, light;
+    if (!pupilLevels(cp, rp, dark, light))
         return e;
     e.pupilContrast = light - dark;
     const double glare = std::max(light + 25, light + 0.5 * (255 - light));

@@ -71,6 +71,7 @@ private:
     std::vector<cv::Point2d> coarseCentres() const;
     std::vector<Limbus> limbusAround(cv::Point2d centre, int keep) const;
     bool pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles, double>> &out) const;
+    bool pupilLevels(cv::Point2d centre, double radius, double &dark, double &light) const;
     bool refinePupil(EyeCircles &c) const;
     bool refineIris(EyeCircles &c) const;
     void finish(std::vector<Candidate> &candidates) const;

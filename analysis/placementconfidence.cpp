@@ -8,7 +8,7 @@ namespace PlacementConfidence {
 bool plausible(const PlacementEvidence &e)
 {
     return e.ratio >= 0.1 && e.ratio <= 0.8 && e.offset <= 0.3 && e.offset + e.ratio < 1.0 && e.inFrame >= 0.6 &&
-           e.pupilContrast > 4 && e.irisContrast > 2 && e.irisLift > 4 && e.irisLift >= 0.5 * e.pupilContrast &&
+           e.pupilContrast > 4 && e.irisContrast > 2 && e.irisLift > 4 && e.irisLift >= 0.75 * e.pupilContrast &&
            e.pupilEdgeShare > 0.2 && e.irisEdgeShare > 0.2;
 }
 
@@ -21,10 +21,11 @@ double of(const PlacementEvidence &e)
     // the whole eye, each pair marked right or wrong by the hit rule. Contrasts count up to a
     // point: past it, a darker pupil says nothing more about where its edge is. A second method
     // finding the same pair was not part of the fit and only adds a little.
-    const double z = -8.876 + 1.740 * e.pupilEdgeShare + 0.793 * e.irisEdgeShare +
-                     5.017 * std::min(e.pupilEdgeShare, e.irisEdgeShare) + 0.755 * std::min(e.pupilContrast / 20.0, 2.0) +
-                     1.628 * std::min(e.irisContrast / 20.0, 2.0) + 0.799 * e.margin - 2.434 * e.pupilHidden -
-                     1.156 * std::max(0.0, 0.9 - e.inFrame) - 12.218 * e.offset + (e.agreement ? 0.5 : 0.0);
+    const double z = -8.965 + 2.104 * e.pupilEdgeShare - 0.047 * e.irisEdgeShare +
+                     4.917 * std::min(e.pupilEdgeShare, e.irisEdgeShare) - 0.372 * std::min(e.irisLift / 20.0, 2.0) +
+                     1.677 * std::min(e.pupilContrast / 20.0, 2.0) + 1.596 * std::min(e.irisContrast / 20.0, 2.0) +
+                     0.500 * e.margin - 1.724 * e.pupilHidden - 1.378 * std::max(0.0, 0.9 - e.inFrame) -
+                     12.668 * e.offset + (e.agreement ? 0.5 : 0.0);
     return 1.0 / (1.0 + std::exp(-z));
 }
 

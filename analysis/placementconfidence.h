@@ -33,14 +33,17 @@ struct PlacementEvidence
 
 namespace PlacementConfidence {
 
-// Placements at or above this confidence are applied; below it the eye keeps its chart.
-constexpr double applyThreshold = 0.5;
+// Placements at or above this confidence are applied; below it the eye keeps its chart. Chosen
+// on the measured pairs so that wrong placements applied stay near none: a wrong chart is worse
+// than none.
+constexpr double applyThreshold = 0.6;
 // Below this the photograph holds no plausible iris at all.
-constexpr double notAnEyeBelow = 0.1;
+constexpr double notAnEyeBelow = 0.2;
 
 // Whether the pair can be an eye at all: the pupil inside the iris, a radius ratio between 0.1
-// and 0.8, centres within 0.3 of the iris radius, most of the iris in the picture and a real
-// dark-to-light step at both circles.
+// and 0.8, centres within 0.3 of the iris radius, most of the iris in the picture, a real
+// dark-to-light step at both circles, and an iris as a whole about as much lighter than the pupil
+// as the ring just round it.
 bool plausible(const PlacementEvidence &e);
 
 // 0 … 1; 0 for an implausible pair.
