@@ -96,7 +96,8 @@ private slots:
         QTest::addColumn<double>("weaker");
         QTest::addColumn<bool>("stillApplied");
         QTest::newRow("pupil edge half found") << "pupilEdge" << 0.45 << false;
-        QTest::newRow("iris edge half found") << "irisEdge" << 0.45 << false;
+        QTest::newRow("both edges half found") << "bothEdges" << 0.45 << false;
+        QTest::newRow("centres nearly 0.3 apart") << "offset" << 0.29 << false;
         QTest::newRow("another pair as good elsewhere") << "margin" << 0.0 << true;
         QTest::newRow("pupil half behind reflections") << "hidden" << 0.5 << true;
     }
@@ -110,8 +111,10 @@ private slots:
         PlacementEvidence weak = strong;
         if (field == QLatin1String("pupilEdge"))
             weak.pupilEdgeShare = weaker;
-        else if (field == QLatin1String("irisEdge"))
-            weak.irisEdgeShare = weaker;
+        else if (field == QLatin1String("bothEdges"))
+            weak.pupilEdgeShare = weak.irisEdgeShare = weaker;
+        else if (field == QLatin1String("offset"))
+            weak.offset = weaker;
         else if (field == QLatin1String("margin"))
             weak.margin = weaker;
         else
