@@ -814,12 +814,22 @@ PlacementEvidence IrisLocator::measure(const EyeCircles &c) const
             const cv::Point2d d = direction(360.0 * i / 64);
             prof.clear();
             bool glared = false;
+            double inner = 0;
+            int innerCount = 0;
             for (double r = rp * 0.6 - w * ds; r <= rp * 1.4 + w * ds; r += ds) {
                 const float v = pupilSample(cp.x + d.x * r, cp.y + d.y * r);
                 const bool g = v >= glare;
                 glared = glared || (g && std::abs(r - rp) < 0.2 * rp);
+                if (r >= 0.6 * rp && r <= 0.9 * rp && !std::isnan(v)) {
+                    inner += v;
+                    ++innerCount;
+                }
                 prof.push_back(g ? kNaN : v);
             }
+            // A pupil is dark inside its edge; a ray whose inner part is nearly as light as the
+            // iris crosses a reflection (a window, a flash) that hides the edge.
+            if (innerCount > 0 && inner / innerCount > dark + 0.7 * (light - dark))
+                glared = true;
             if (glared) {
                 ++hidden;
                 continue;

@@ -21,11 +21,11 @@ double of(const PlacementEvidence &e)
     // the whole eye, each pair marked right or wrong by the hit rule. Contrasts count up to a
     // point: past it, a darker pupil says nothing more about where its edge is. A second method
     // finding the same pair was not part of the fit and only adds a little.
-    const double z = -8.965 + 2.104 * e.pupilEdgeShare - 0.047 * e.irisEdgeShare +
-                     4.917 * std::min(e.pupilEdgeShare, e.irisEdgeShare) - 0.372 * std::min(e.irisLift / 20.0, 2.0) +
-                     1.677 * std::min(e.pupilContrast / 20.0, 2.0) + 1.596 * std::min(e.irisContrast / 20.0, 2.0) +
-                     0.500 * e.margin - 1.724 * e.pupilHidden - 1.378 * std::max(0.0, 0.9 - e.inFrame) -
-                     12.668 * e.offset + (e.agreement ? 0.5 : 0.0);
+    const double z = -8.543 + 2.458 * e.pupilEdgeShare + 0.247 * e.irisEdgeShare +
+                     4.452 * std::min(e.pupilEdgeShare, e.irisEdgeShare) - 0.487 * std::min(e.irisLift / 20.0, 2.0) +
+                     1.565 * std::min(e.pupilContrast / 20.0, 2.0) + 1.644 * std::min(e.irisContrast / 20.0, 2.0) +
+                     0.369 * e.margin - 3.274 * e.pupilHidden - 1.304 * std::max(0.0, 0.9 - e.inFrame) -
+                     12.436 * e.offset + (e.agreement ? 0.5 : 0.0);
     return 1.0 / (1.0 + std::exp(-z));
 }
 
