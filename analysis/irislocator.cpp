@@ -687,42 +687,75 @@ bool IrisLocator::pupilLevels(cv::Point2d cp, double rp, double &dark, double &l
 // The pupil's circle fitted to the steepest dark-to-light step on rays across its edge, at full
 // resolution. Steps must start near the pupil's grey and end near the iris's, which leaves out
 // reflections, the collarette and fibres.
+bool IrisLocator::fitPupilEdge(cv::Point2d cp, double rp, double lo, double hi, bool inner, cv::Point2d &fitCentre,
+                               double &fitRadius) const
+{
+    double dark, light;
+    if (!pupilLevels(cp, rp, dark, light) || light - dark < 3)
+        return false;
+    const double glare = std::max(light + 25, light + 0.5 * (255 - light));
+    const double ds = std::max(0.4, rp / 50);
+    const int w = std::max(1, int(cvRound(rp / 30 / ds)));
+    // Across the pupil's own edge a step starts near the pupil's grey and ends near the iris's;
+    // inside a circle drawn round a darker pupillary zone, the pupil's edge ends on that zone.
+    const float maxInner = float(dark + (inner ? 0.5 : 0.6) * (light - dark));
+    const float minOuter = inner ? -1e9f : float(dark + 0.4 * (light - dark));
+    const double minRise = std::max(2.0, (inner ? 0.3 : 0.2) * (light - dark));
+    std::vector<cv::Point2d> pts;
+    std::vector<float> prof;
+    for (int i = 0; i < kPupilRays; ++i) {
+        const cv::Point2d d = direction(360.0 * i / kPupilRays);
+        prof.clear();
+        for (double r = rp * lo - w * ds; r <= rp * hi + w * ds; r += ds) {
+            const float v = pupilSample(cp.x + d.x * r, cp.y + d.y * r);
+            prof.push_back(v >= glare ? kNaN : v);
+        }
+        float rise;
+        const int j = steepestRise(prof, w, rise, maxInner, minOuter);
+        if (j >= 0 && rise >= minRise) {
+            const double r = rp * lo - w * ds + j * ds;
+            pts.emplace_back(cp.x + d.x * r, cp.y + d.y * r);
+        }
+    }
+    const double hint = inner ? rp * (lo + hi) / 2 : rp;
+    Circle fit;
+    if (!fitCircleConsensus(pts, fit, std::max(0.75, hint * 0.045), cp, hint) ||
+        fit.inliers < kPupilRays * (inner ? 0.45 : 0.25))
+        return false;
+    fitCentre = fit.c;
+    fitRadius = fit.r;
+    return distance(fit.c.x - cp.x, fit.c.y - cp.y) <= 0.5 * rp && fit.r >= rp * lo && fit.r <= rp * hi;
+}
+
 bool IrisLocator::refinePupil(EyeCircles &c) const
 {
-    for (int pass = 0; pass < 2; ++pass) {
-        const double rp = c.pupilRadius;
-        const cv::Point2d cp = c.pupilCentre;
+    for (int pass = 0; pass < 2; ++pass)
+        if (!fitPupilEdge(c.pupilCentre, c.pupilRadius, pass == 0 ? 0.6 : 0.85, pass == 0 ? 1.5 : 1.15, false,
+                          c.pupilCentre, c.pupilRadius))
+            return false;
+    // The pupil is the innermost closed edge: a circle round a darker pupillary zone (the
+    // collarette) or round a pupil greyed by a flash has the pupil's own edge inside it.
+    cv::Point2d innerCentre, centre;
+    double innerRadius, radius;
+    if (fitPupilEdge(c.pupilCentre, c.pupilRadius, 0.35, 0.85, true, innerCentre, innerRadius) &&
+        fitPupilEdge(innerCentre, innerRadius, 0.85, 1.15, false, centre, radius)) {
+        // Only when what lies between the two circles is iris, lighter than the inner disc: a
+        // ring of reflections inside a pupil (a ring light, LEDs) leaves pupil between them.
         double dark, light;
-        if (!pupilLevels(cp, rp, dark, light) || light - dark < 3)
-            return false;
-        const double glare = std::max(light + 25, light + 0.5 * (255 - light));
-        const double lo = pass == 0 ? 0.6 : 0.85, hi = pass == 0 ? 1.5 : 1.15;
-        const double ds = std::max(0.4, rp / 50);
-        const int w = std::max(1, int(cvRound(rp / 30 / ds)));
-        std::vector<cv::Point2d> pts;
-        std::vector<float> prof;
-        for (int i = 0; i < kPupilRays; ++i) {
-            const cv::Point2d d = direction(360.0 * i / kPupilRays);
-            prof.clear();
-            for (double r = rp * lo - w * ds; r <= rp * hi + w * ds; r += ds) {
-                const float v = pupilSample(cp.x + d.x * r, cp.y + d.y * r);
-                prof.push_back(v >= glare ? kNaN : v);
-            }
-            float rise;
-            const int j = steepestRise(prof, w, rise, float(dark + 0.6 * (light - dark)), float(dark + 0.4 * (light - dark)));
-            if (j >= 0 && rise >= std::max(2.0, 0.2 * (light - dark))) {
-                const double r = rp * lo - w * ds + j * ds;
-                pts.emplace_back(cp.x + d.x * r, cp.y + d.y * r);
+        std::vector<float> between;
+        for (int i = 0; i < 36; ++i) {
+            const cv::Point2d d = direction(10.0 * i + 5.0);
+            for (double f : {0.25, 0.5, 0.75}) {
+                const double r = radius * 1.15 + (c.pupilRadius * 0.9 - radius * 1.15) * f;
+                between.push_back(pupilSample(c.pupilCentre.x + d.x * r, c.pupilCentre.y + d.y * r));
             }
         }
-        Circle fit;
-        if (!fitCircleConsensus(pts, fit, std::max(0.75, rp * 0.045), cp, rp) || fit.inliers < kPupilRays * 0.25) {
-            return false;
+        const double band = median(between);
+        if (pupilLevels(c.pupilCentre, c.pupilRadius, dark, light) && radius * 1.15 < c.pupilRadius * 0.9 &&
+            !std::isnan(band) && band - dark >= 0.3 * (light - dark)) {
+            c.pupilCentre = centre;
+            c.pupilRadius = radius;
         }
-        if (distance(fit.c.x - cp.x, fit.c.y - cp.y) > 0.5 * rp || fit.r > 1.5 * rp || fit.r < 0.6 * rp)
-            return false;
-        c.pupilCentre = fit.c;
-        c.pupilRadius = fit.r;
     }
     return true;
 }

@@ -72,6 +72,8 @@ private:
     std::vector<Limbus> limbusAround(cv::Point2d centre, int keep) const;
     bool pupilInside(const Limbus &l, std::vector<std::pair<EyeCircles, double>> &out) const;
     bool pupilLevels(cv::Point2d centre, double radius, double &dark, double &light) const;
+    bool fitPupilEdge(cv::Point2d centre, double radius, double from, double to, bool inner, cv::Point2d &fitCentre,
+                      double &fitRadius) const;
     bool refinePupil(EyeCircles &c) const;
     bool refineIris(EyeCircles &c) const;
     void finish(std::vector<Candidate> &candidates) const;

@@ -9,7 +9,12 @@
 //     --whole N         rendered colour photographs of the whole eye (default 120)
 //     --misses DIR      writes every miss and every wrong placement as a picture there
 //     --only real|augment|synthetic|whole|noeye|speed
-//     --features FILE   writes the evidence of every measured placement, for calibration
+//     --features FILE   writes the evidence of every measured pair, marked right or wrong
+//     --fit yes         fits the confidence's logistic model on every measured pair and prints
+//                       its weights (the ones in PlacementConfidence::of came from such a fit
+//                       over --only augment, synthetic and whole)
+//     --only file --eyes PHOTO   one photograph's placement and its time
+//     --only repeat     500 placements of one small photograph, for a profiler
 
 #include <QBuffer>
 #include <QDebug>
@@ -93,7 +98,9 @@ bool fitting = false;
 std::vector<std::vector<double>> samples;
 std::vector<int> labels;
 
-// The confidence's inputs, as PlacementConfidence::of weighs them.
+// The confidence's inputs, in the order PlacementConfidence::of weighs them: constant, pupil edge,
+// iris edge, iris lift, pupil contrast, iris contrast, margin, hidden, out of frame, offset, the
+// weaker edge. (Agreement is not among them: the second opinions do not run here.)
 std::vector<double> featuresOf(const PlacementEvidence &e)
 {
     return {1.0,
@@ -103,10 +110,10 @@ std::vector<double> featuresOf(const PlacementEvidence &e)
             std::min(e.pupilContrast / 20.0, 2.0),
             std::min(e.irisContrast / 20.0, 2.0),
             e.margin,
-            e.agreement ? 1.0 : 0.0,
             e.pupilHidden,
             std::max(0.0, 0.9 - e.inFrame),
-            std::min(e.pupilContrast / std::max(e.irisLift, 1.0), 1.0)};
+            e.offset,
+            std::min(e.pupilEdgeShare, e.irisEdgeShare)};
 }
 
 // Logistic regression by Newton's method with a little ridge, on every pair measured.
