@@ -125,7 +125,7 @@ ClassicResult classicOnGrey(const cv::Mat &grey)
 }
 
 // A placement this sure needs no second opinion.
-constexpr double kSure = 0.85;
+constexpr double kSure = 0.9;
 
 // ---- measurements on a reduced, smoothed grey copy shared by the check and the fallback
 
@@ -648,9 +648,8 @@ IrisDetector::Outcome IrisDetector::place(const cv::Mat &image)
         cv::Mat grey;
         const double first = found.empty() ? 0.0 : found.front().confidence;
         if (first < kSure && greyCopy(image, grey) && measurable(grey)) {
-            // Second opinions, measured by the same rules: the pupils that suit grey photographs,
-            // the classic one whenever the first answer is not sure, the slower fallback only when
-            // it would not be applied.
+            // Second opinions, measured by the same rules, whenever the first answer is not sure:
+            // the pupils that suit grey photographs.
             IrisPlacement p;
             IrisLocator::Candidate k;
             if (classicPupil(grey, p) &&
@@ -658,7 +657,7 @@ IrisDetector::Outcome IrisDetector::place(const cv::Mat &image)
                 found.push_back(k);
                 methods.push_back(Classic);
             }
-            if (first < PlacementConfidence::applyThreshold && fallbackOnGrey(grey, makeWork(grey), p) &&
+            if (fallbackOnGrey(grey, makeWork(grey), p) &&
                 locator.measurePupil(cv::Point2d(p.centre.x, p.centre.y), std::max(p.pupilRadius, 2), k)) {
                 found.push_back(k);
                 methods.push_back(Fallback);
@@ -681,6 +680,16 @@ IrisDetector::Outcome IrisDetector::place(const cv::Mat &image)
         for (size_t i = 0; i < found.size(); ++i)
             if (best == found.size() || found[i].confidence > found[best].confidence)
                 best = i;
+        // The pupil is the innermost dark circle: where another answer, sure enough to apply,
+        // puts a clearly smaller pupil in the same iris, the larger circle is a ring of the iris
+        // (the collarette round a darker pupillary zone).
+        for (size_t i = 0; best < found.size() && i < found.size(); ++i) {
+            const EyeCircles &a = found[best].circles, &b = found[i].circles;
+            if (found[i].confidence >= PlacementConfidence::applyThreshold && b.pupilRadius < 0.85 * a.pupilRadius &&
+                std::hypot(a.irisCentre.x - b.irisCentre.x, a.irisCentre.y - b.irisCentre.y) < 0.1 * a.irisRadius &&
+                std::abs(a.irisRadius - b.irisRadius) < 0.1 * a.irisRadius)
+                best = i;
+        }
         if (best == found.size() || found[best].confidence < PlacementConfidence::notAnEyeBelow)
             return out;
         const EyeCircles &c = found[best].circles;
