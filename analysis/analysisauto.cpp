@@ -16,8 +16,7 @@ struct EyeResult
 // Applies one eye's detection to its stored chart when the detector is sure enough. An eye it is
 // not sure of keeps its chart and its parameters-set flag: a wrong chart is worse than none, and a
 // failed Auto never replaces a chart placed by hand.
-EyeResult placeEye(cv::Mat &matrix, int photographWidth, ChartParameters &stored, cv::Point2f &centre, int &pupil,
-                   int &iris, int &wreath)
+EyeResult placeEye(cv::Mat &matrix, int photographWidth, ChartParameters &stored)
 {
     EyeResult result;
     if (matrix.empty() || matrix.total() == 0 || photographWidth <= 0)
@@ -28,16 +27,12 @@ EyeResult placeEye(cv::Mat &matrix, int photographWidth, ChartParameters &stored
     if (!found.applies())
         return result;
     result.applied = true;
-    centre = found.placement.centre;
-    pupil = found.placement.pupilRadius;
-    iris = found.placement.irisRadius;
-    wreath = found.placement.wreathRadius;
     const float o = float(matrix.cols) / float(photographWidth);
-    stored.centreX = centre.x / o;
-    stored.centreY = centre.y / o;
-    stored.pupil = float(pupil) / o;
-    stored.wreath = float(wreath) / o;
-    stored.iris = float(iris) / o;
+    stored.centreX = found.placement.centre.x / o;
+    stored.centreY = found.placement.centre.y / o;
+    stored.pupil = float(found.placement.pupilRadius) / o;
+    stored.wreath = float(found.placement.wreathRadius) / o;
+    stored.iris = float(found.placement.irisRadius) / o;
     stored.set = true;
     return result;
 }
@@ -71,18 +66,16 @@ QString AnalysisIris::autoStatus(bool rightTried, bool rightApplied, double righ
 
 void AnalysisIris::autoAnalysis(cv::Mat &left, cv::Mat &right)
 {
-    const EyeResult l = placeEye(left, leftImageWidth, leftParameters, leftDetectedCentre, leftDetectedPupil,
-                                 leftDetectedIris, leftDetectedWreath);
+    const EyeResult l = placeEye(left, session.leftImageWidth, session.leftParameters);
     if (l.applied) {
-        rightEyeShown = false;
-        loadShownEye();
-        calRing(chart.wreath);
+        session.rightEyeShown = false;
+        session.loadShownEye();
+        calRing(session.chart.wreath);
     }
-    const EyeResult r = placeEye(right, rightImageWidth, rightParameters, rightDetectedCentre, rightDetectedPupil,
-                                 rightDetectedIris, rightDetectedWreath);
-    leftAutoConfidence = l.confidence;
-    rightAutoConfidence = r.confidence;
-    mapShown = true;
+    const EyeResult r = placeEye(right, session.rightImageWidth, session.rightParameters);
+    session.leftAutoConfidence = l.confidence;
+    session.rightAutoConfidence = r.confidence;
+    session.mapShown = true;
     ui->ShowMap->setText(tr("Hide Map"));
     // Shown like an eye switch, so the pointer maps through the right eye's rectangle from now on.
     on_RightIris_clicked();

@@ -7,7 +7,6 @@
 #include <QHelpEvent>
 #include <QImageReader>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QToolTip>
@@ -17,6 +16,7 @@
 #include "irisdetector.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "picturefit.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ AnalysisIris::AnalysisIris(MainWindow *parent)
     }
     ui->Angledial->setEnabled(true);
     viewRect = QRect(0, 0, view->width(), view->height());
-    geometry.initialRing();
+    session.geometry.initialRing();
     ResetAll();
 }
 
@@ -91,60 +91,42 @@ void AnalysisIris::clearImages()
     leftCanvas = QImage();
     rightSpareCanvas = QImage();
     leftSpareCanvas = QImage();
-    rightImageWidth = 0;
-    leftImageWidth = 0;
-    rightDisplayRect = QRect();
-    leftDisplayRect = QRect();
-    displayRect = QRect();
+    session.forgetPhotographs();
 }
 
 void AnalysisIris::ResetAll()
 {
-    rightAutoConfidence = leftAutoConfidence = -1;
     clearImages();
     ui->IrisFilename->clear();
     rightImagePath.clear();
     leftImagePath.clear();
     reportFilePath.clear();
     ui->AnalysisView->setPixmap(QPixmap());
-    rightEyeShown = true;
-    rightResults.clear();
-    leftResults.clear();
-    detailTip = false;
-    setStep = 0;
-    setting = false;
-    ui->SetIrisParameters->setText(tr("Set"));
-    mapShown = false;
-    ui->ShowMap->setText(tr("Show Map"));
     // A client chosen in the top bar during an analysis resets the page: the navigation the
     // analysis had blocked must come back with it.
-    if (analysing)
+    if (session.analysing)
         mainWindow->EnableButton(true);
-    analysing = false;
+    session.reset(viewRect.size());
+    showSetButton();
+    ui->ShowMap->setText(tr("Show Map"));
     ui->StartAnalysis->setText(tr("Start Analysis"));
     ui->Angledial->setEnabled(true);
-    organShown = false;
     ui->ShowOrgan->setText(tr("Show Organ"));
-    colourIndex = 1;
-    patternIndex = 1;
-    ui->IrisColor->setText(colourName(colourIndex));
-    ui->IrisSymptomType->setText(patternName(patternIndex));
-    locked = false;
+    ui->IrisColor->setText(colourName(session.colourIndex));
+    ui->IrisSymptomType->setText(patternName(session.patternIndex));
     ui->LockMap->setText(tr("Lock Map"));
     locationName.clear();
     organPicturePath.clear();
-    currentResult = resultIrisStruct();
+}
 
-    const QPoint middle(viewRect.width() / 2, viewRect.height() / 2);
-    chart = ChartWorking();
-    chart.centre = middle;
-    for (ChartParameters *stored : {&rightParameters, &leftParameters}) {
-        stored->centreX = float(middle.x());
-        stored->centreY = float(middle.y());
-        stored->pupil = stored->wreath = stored->iris = stored->rotation = 0.0f;
-    }
-    grabOffset = QPoint(0, 0);
-    centreGrabbed = pupilGrabbed = wreathGrabbed = irisGrabbed = false;
+void AnalysisIris::showSetButton()
+{
+    ui->SetIrisParameters->setText(session.setting ? tr("Cancel set") : tr("Set"));
+}
+
+void AnalysisIris::showDial()
+{
+    ui->Angledial->setEnabled(session.dialEnabled());
 }
 
 void AnalysisIris::SetAll(int id)
@@ -158,16 +140,16 @@ void AnalysisIris::SetAll(int id)
         return;
 
     clearImages();
-    rightResults.clear();
-    leftResults.clear();
-    currentResult = resultIrisStruct();
+    session.rightResults.clear();
+    session.leftResults.clear();
+    session.currentResult = resultIrisStruct();
     ui->IrisFilename->clear();
-    loadPhotograph(rightImagePath, rightImage, rightImageWidth, rightMatrix);
-    loadPhotograph(leftImagePath, leftImage, leftImageWidth, leftMatrix);
+    loadPhotograph(rightImagePath, rightImage, session.rightImageWidth, rightMatrix);
+    loadPhotograph(leftImagePath, leftImage, session.leftImageWidth, leftMatrix);
     updateIris();
-    rightEyeShown = true;
+    session.rightEyeShown = true;
     ui->IrisFilename->setText(QFileInfo(rightImagePath).fileName());
-    displayRect = rightDisplayRect;
+    session.displayRect = session.rightDisplayRect;
     displayRightIris();
 }
 
@@ -185,18 +167,10 @@ void AnalysisIris::loadPhotograph(const QString &path, QImage &image, int &width
 
 void AnalysisIris::ResetAnalysis()
 {
-    endAnalysis();
-    rightResults.clear();
-    leftResults.clear();
-    mainWindow->EnableButton(true);
-}
-
-void AnalysisIris::endAnalysis()
-{
-    analysing = false;
+    session.resetAnalysis();
     ui->StartAnalysis->setText(tr("Start Analysis"));
-    ui->Angledial->setEnabled(!locked);
-    currentResult = resultIrisStruct();
+    showDial();
+    mainWindow->EnableButton(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -204,53 +178,31 @@ void AnalysisIris::endAnalysis()
 
 void AnalysisIris::scaleEye(const QImage &image, QImage &scaled, QImage &canvas, QRect &rect)
 {
-    const int vw = viewRect.width();
-    const int vh = viewRect.height();
-    if (vw <= 0 || vh <= 0)
+    const QSize view = viewRect.size();
+    if (view.isEmpty())
         return;
-    QImage fitted;
-    int x = 0;
-    int y = 0;
-    if (float(image.width()) / float(image.height()) > float(vw) / float(vh)) {
-        fitted = image.scaledToWidth(vw, Qt::SmoothTransformation);
-        y = (vh - fitted.height()) / 2;
-    } else {
-        fitted = image.scaledToHeight(vh, Qt::SmoothTransformation);
-        x = (vw - fitted.width()) / 2;
-    }
+    // The one picture-fitting rule, centred in the view.
+    const QImage fitted = PictureFit::fitted(image, view);
     // Greyscale and palette photographs are brought to the canvas's family of formats once here,
     // so that every redraw is a plain copy.
     scaled = fitted.convertToFormat(fitted.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                              : QImage::Format_RGB32);
-    rect = QRect(x, y, scaled.width(), scaled.height());
+    rect = QRect(QPoint((view.width() - scaled.width()) / 2, (view.height() - scaled.height()) / 2), scaled.size());
     canvas = QImage(scaled.size(), QImage::Format_ARGB32_Premultiplied);
 }
 
 void AnalysisIris::updateIris()
 {
     if (!rightImage.isNull()) {
-        scaleEye(rightImage, rightScaledImage, rightCanvas, rightDisplayRect);
-        displayRect = rightDisplayRect;
+        scaleEye(rightImage, rightScaledImage, rightCanvas, session.rightDisplayRect);
+        session.displayRect = session.rightDisplayRect;
         drawRightIris();
     }
     if (!leftImage.isNull()) {
-        scaleEye(leftImage, leftScaledImage, leftCanvas, leftDisplayRect);
-        displayRect = leftDisplayRect;
+        scaleEye(leftImage, leftScaledImage, leftCanvas, session.leftDisplayRect);
+        session.displayRect = session.leftDisplayRect;
         drawLeftIris();
     }
-}
-
-ChartOverlay AnalysisIris::overlay() const
-{
-    ChartOverlay o;
-    o.rightEye = rightEyeShown;
-    o.chart = chart;
-    o.mapShown = mapShown;
-    o.setting = setting;
-    o.setStep = setStep;
-    o.pointer = pointer;
-    o.displaySize = displayRect.size();
-    return o;
 }
 
 void AnalysisIris::takeUnsharedCanvas(QImage &canvas, QImage &spare)
@@ -268,13 +220,13 @@ void AnalysisIris::takeUnsharedCanvas(QImage &canvas, QImage &spare)
 void AnalysisIris::drawRightIris()
 {
     takeUnsharedCanvas(rightCanvas, rightSpareCanvas);
-    ChartRenderer::repaint(rightCanvas, rightScaledImage, overlay());
+    ChartRenderer::repaint(rightCanvas, rightScaledImage, session.overlay());
 }
 
 void AnalysisIris::drawLeftIris()
 {
     takeUnsharedCanvas(leftCanvas, leftSpareCanvas);
-    ChartRenderer::repaint(leftCanvas, leftScaledImage, overlay());
+    ChartRenderer::repaint(leftCanvas, leftScaledImage, session.overlay());
 }
 
 // The pixmap shares the canvas's pixels. Opaque detection is skipped: it would scan the whole
@@ -295,7 +247,7 @@ void AnalysisIris::displayLeftIris()
 
 void AnalysisIris::redraw()
 {
-    if (rightEyeShown) {
+    if (session.rightEyeShown) {
         drawRightIris();
         displayRightIris();
     } else {
@@ -306,14 +258,14 @@ void AnalysisIris::redraw()
 
 void AnalysisIris::drawSomething(QPainter &painter)
 {
-    ChartRenderer::drawSomething(painter, overlay());
+    ChartRenderer::drawSomething(painter, session.overlay());
 }
 
 void AnalysisIris::drawCustomMap(QPainter &painter, QPoint centre, int pupilRadius, int wreathRadius, int irisRadius,
                                  float rotation, const QColor &pupilColour, const QColor &wreathColour,
                                  const QColor &irisColour)
 {
-    ChartRenderer::drawCustomMap(painter, rightEyeShown, centre, pupilRadius, wreathRadius, irisRadius, rotation,
+    ChartRenderer::drawCustomMap(painter, session.rightEyeShown, centre, pupilRadius, wreathRadius, irisRadius, rotation,
                                  pupilColour, wreathColour, irisColour);
 }
 
@@ -324,51 +276,30 @@ void AnalysisIris::drawClock(QPainter &painter, QPoint centre, int irisRadius, f
 
 void AnalysisIris::drawCross_s(QPainter &painter, QPoint point, float rotation, const QColor &colour)
 {
-    ChartRenderer::drawCross_s(painter, point, rotation, colour, displayRect.size());
+    ChartRenderer::drawCross_s(painter, point, rotation, colour, session.displayRect.size());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Chart parameters of the eye on display
 
-ChartParameters &AnalysisIris::shownParameters()
-{
-    return rightEyeShown ? rightParameters : leftParameters;
-}
-
-double AnalysisIris::scaleOf(bool rightEye) const
-{
-    return rightEye ? ChartGeometry::scaleFactor(rightDisplayRect.width(), rightImageWidth)
-                    : ChartGeometry::scaleFactor(leftDisplayRect.width(), leftImageWidth);
-}
-
-double AnalysisIris::shownScale() const
-{
-    return scaleOf(rightEyeShown);
-}
-
-void AnalysisIris::loadShownEye()
-{
-    chart = ChartGeometry::toWorking(shownParameters(), shownScale());
-}
-
 int AnalysisIris::checkRing(int radius) const
 {
-    return geometry.checkRing(radius, chart.pupil, chart.iris);
+    return session.geometry.checkRing(radius, session.chart.pupil, session.chart.iris);
 }
 
 int AnalysisIris::checkLocation(int ring, double angle) const
 {
-    return ChartGeometry::checkLocation(rightEyeShown, ring, angle);
+    return ChartGeometry::checkLocation(session.rightEyeShown, ring, angle);
 }
 
 void AnalysisIris::initialRing()
 {
-    geometry.initialRing();
+    session.geometry.initialRing();
 }
 
 void AnalysisIris::calRing(int wreathRadius)
 {
-    geometry.calRing(chart.pupil, wreathRadius, chart.iris);
+    session.geometry.calRing(session.chart.pupil, wreathRadius, session.chart.iris);
 }
 
 QPoint AnalysisIris::ToPoint(QPoint centre, float angle, int radius)
@@ -382,11 +313,11 @@ QString AnalysisIris::findLocation(int radius, double angle, QString &organPictu
     const int zone = checkLocation(checkRing(radius), angle);
     if (zone <= 0 || zone > 84) {
         organPicture.clear();
-        currentResult = resultIrisStruct();
+        session.currentResult = resultIrisStruct();
         return QString();
     }
     const QString table = ChartGeometry::tableForZone(zone, mainWindow->clientIsMale);
-    currentResult = readResult(table, language);
+    session.currentResult = readResult(table, language);
     organPicture = returnOrganPicture(table, language);
     return returnLocation(table, language);
 }
@@ -403,12 +334,13 @@ resultIrisStruct AnalysisIris::readResult(const QString &table, const QString &l
     result.location = db->Location(table, QStringLiteral("Name"), language);
     result.colour = ui->IrisColor->text();
     result.pattern = ui->IrisSymptomType->text();
+    const int patternIndex = session.patternIndex;
     if (patternIndex < 1 || patternIndex > 3)
         return resultIrisStruct();
     const QString format = QStringLiteral("Color%1") + QLatin1String(PatternWords[patternIndex - 1]);
     QString *texts[] = {&result.symptom, &result.precautions, &result.healthAdvice, &result.furtherAdvice};
     for (int k = 1; k <= 4; ++k)
-        *texts[k - 1] = db->Location(table, format.arg(colourIndex) + QString::number(k), language);
+        *texts[k - 1] = db->Location(table, format.arg(session.colourIndex) + QString::number(k), language);
     return result;
 }
 
@@ -427,6 +359,9 @@ QString AnalysisIris::returnLocation(const QString &table, const QString &langua
 
 QString AnalysisIris::toolTipMarkup() const
 {
+    const resultIrisStruct &currentResult = session.currentResult;
+    const bool detailTip = session.detailTip;
+    const bool organShown = session.organShown;
     const QString header = QStringLiteral("<table ID=Iris><tbody>") + Blanks
                            + QStringLiteral("<tr valign=middle align=center>") + Blanks
                            + QStringLiteral("<td valign=middle align=center>") + Blanks
@@ -456,12 +391,9 @@ QString AnalysisIris::toolTipMarkup() const
 
 void AnalysisIris::showToolTips()
 {
-    const int radius = ChartGeometry::distance(chart.centre, pointer);
-    // The sectors are drawn turned by the rotation; the pointer is turned back by it so that the
-    // zone named is the one drawn under it.
-    const double angle = ChartGeometry::lookupAngle(ChartGeometry::angle(chart.centre, pointer), chart.rotation);
     QString picture;
-    locationName = findLocation(radius, angle, picture, mainWindow->languageName);
+    locationName =
+        findLocation(session.pointerDistance(), session.pointerLookupAngle(), picture, mainWindow->languageName);
     if (locationName.isEmpty()) {
         QToolTip::hideText();
         return;
@@ -474,7 +406,7 @@ void AnalysisIris::showToolTips()
 bool AnalysisIris::event(QEvent *ev)
 {
     if (ev->type() == QEvent::ToolTip) {
-        if (analysing) {
+        if (session.analysing) {
             showToolTips();
         } else {
             QToolTip::hideText();
@@ -496,163 +428,56 @@ void AnalysisIris::mouseMoveEvent(QMouseEvent *)
 void AnalysisIris::Mouse_current_pos()
 {
     cursorPos = QCursor::pos();
-    const QPoint local = cursorPos - ui->AnalysisView->mapToGlobal(QPoint(0, 0));
-    pointer = QPoint(qBound(0, local.x() - displayRect.x(), qMax(0, displayRect.width())),
-                     qBound(0, local.y() - displayRect.y(), qMax(0, displayRect.height())));
-    if (!analysing && !locked)
-        dragToPointer();
+    session.movePointer(cursorPos - ui->AnalysisView->mapToGlobal(QPoint(0, 0)));
     redraw();
-}
-
-void AnalysisIris::dragToPointer()
-{
-    const int l = ChartGeometry::distance(chart.centre, pointer);
-    if (centreGrabbed)
-        chart.centre = pointer - grabOffset;
-    if (pupilGrabbed)
-        chart.pupil = l;
-    if (wreathGrabbed) {
-        chart.wreath = l;
-        calRing(chart.wreath);
-    }
-    if (irisGrabbed)
-        chart.iris = l;
 }
 
 void AnalysisIris::Mouse_current_left_pressed()
 {
-    if (setting)
-        stepSetProcedure();
-    else if (analysing)
+    if (session.setting) {
+        session.stepSetProcedure();
+        showSetButton();
+    } else if (session.analysing) {
         offerFinding();
-    else if (!locked)
-        grabAtPointer();
+    } else if (!session.locked) {
+        session.grabAtPointer();
+    }
     redraw();
-}
-
-void AnalysisIris::stepSetProcedure()
-{
-    const int r = ChartGeometry::distance(chart.centre, pointer);
-    switch (setStep) {
-    case 1:
-        chart.centre = pointer;
-        setStep = 2;
-        break;
-    case 2:
-        chart.pupil = chart.wreath = r;
-        setStep = 3;
-        break;
-    case 3:
-        chart.wreath = chart.iris = r;
-        if (chart.pupil < r)
-            setStep = 4;
-        break;
-    case 4:
-        chart.iris = r;
-        if (chart.wreath < r) {
-            setStep = 0;
-            setting = false;
-            ui->SetIrisParameters->setText(tr("Set"));
-            ChartParameters &stored = shownParameters();
-            ChartGeometry::storeWorking(chart, shownScale(), stored);
-            stored.set = true;
-            initialRing();
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-void AnalysisIris::stepSetProcedureBack()
-{
-    if (!setting)
-        return;
-    if (setStep <= 1) {
-        setStep = 0;
-        setting = false;
-        ui->SetIrisParameters->setText(tr("Set"));
-    } else {
-        --setStep;
-    }
 }
 
 void AnalysisIris::offerFinding()
 {
-    if (currentResult.isEmpty())
+    const resultIrisStruct finding = session.currentResult;
+    if (finding.isEmpty())
         return;
     QString text = QStringLiteral("<span style=\"font-size:medium;\">");
-    for (const QString *field : {&currentResult.location, &currentResult.colour, &currentResult.pattern,
-                                 &currentResult.symptom, &currentResult.precautions, &currentResult.healthAdvice,
-                                 &currentResult.furtherAdvice})
+    for (const QString *field : {&finding.location, &finding.colour, &finding.pattern, &finding.symptom,
+                                 &finding.precautions, &finding.healthAdvice, &finding.furtherAdvice})
         text += asText(*field) + QStringLiteral("<br>");
     text += QStringLiteral("</span></td></tr><tr><td>\n") + tr("Add this to report?");
-    const resultIrisStruct finding = currentResult;
-    const bool rightEye = rightEyeShown;
-    if (QMessageBox::question(this, tr("Report"), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        (rightEye ? rightResults : leftResults).append(finding);
-}
-
-void AnalysisIris::grabAtPointer()
-{
-    const int d = ChartGeometry::distance(chart.centre, pointer);
-    if (d < int(float(chart.pupil) * 0.5f)) {
-        if (!centreGrabbed)
-            grabOffset = pointer - chart.centre;
-        centreGrabbed = true;
-    } else {
-        grabOffset = QPoint(0, 0);
-    }
-    if (qAbs(chart.pupil - d) <= 4)
-        pupilGrabbed = true;
-    if (qAbs(chart.wreath - d) <= 4)
-        wreathGrabbed = true;
-    if (qAbs(chart.iris - d) <= 4)
-        irisGrabbed = true;
+    const bool rightEye = session.rightEyeShown;
+    // Rich text on purpose: the finding is laid out with markup, its knowledge-base texts escaped.
+    if (MessageBox::show(this, QMessageBox::Question, tr("Report"), text, QMessageBox::Yes | QMessageBox::No,
+                         Qt::AutoText)
+        == QMessageBox::Yes)
+        session.addFinding(finding, rightEye);
 }
 
 void AnalysisIris::Mouse_current_left_released()
 {
-    if (!analysing && !locked && shownParameters().set)
-        releaseDrags();
-    // A release ends every drag, written back or not, so nothing keeps following the pointer.
-    centreGrabbed = pupilGrabbed = wreathGrabbed = irisGrabbed = false;
+    session.releaseAtPointer();
     redraw();
-}
-
-void AnalysisIris::releaseDrags()
-{
-    const double s = shownScale();
-    ChartParameters &stored = shownParameters();
-    const int e = ChartGeometry::distance(chart.centre, pointer);
-    if (centreGrabbed) {
-        chart.centre = pointer - grabOffset;
-        stored.centreX = float(chart.centre.x() / s);
-        stored.centreY = float(chart.centre.y() / s);
-    }
-    if (pupilGrabbed) {
-        chart.pupil = e;
-        stored.pupil = float(e / s);
-    }
-    if (wreathGrabbed) {
-        chart.wreath = e;
-        stored.wreath = float(e / s);
-        calRing(chart.wreath);
-    }
-    if (irisGrabbed) {
-        chart.iris = e;
-        stored.iris = float(e / s);
-    }
 }
 
 void AnalysisIris::Mouse_current_right_pressed()
 {
-    stepSetProcedureBack();
-    if (analysing) {
-        detailTip = true;
+    session.stepSetProcedureBack();
+    showSetButton();
+    if (session.analysing) {
+        session.detailTip = true;
         showToolTips();
     } else {
-        detailTip = false;
+        session.detailTip = false;
         QToolTip::hideText();
     }
     redraw();
@@ -660,8 +485,8 @@ void AnalysisIris::Mouse_current_right_pressed()
 
 void AnalysisIris::Mouse_current_right_released()
 {
-    detailTip = false;
-    if (analysing)
+    session.detailTip = false;
+    if (session.analysing)
         showToolTips();
     else
         QToolTip::hideText();
@@ -686,18 +511,16 @@ void AnalysisIris::Mouse_current_wheel()
 
 void AnalysisIris::rotateBy(float step)
 {
-    if (analysing || locked)
-        return;
-    chart.rotation = qBound(-45.0f, chart.rotation + step, 45.0f);
-    ui->Angledial->setValue(int(chart.rotation + 45.0f));
+    if (session.rotateBy(step))
+        ui->Angledial->setValue(session.dialValue());
 }
 
 void AnalysisIris::on_Angledial_valueChanged(int value)
 {
-    chart.rotation = float(value - 45);
-    ui->IrisFilename->setText(
-        tr("Delta Angle ( %1 )").arg(QString::number(double(chart.rotation), 'g', QLocale::FloatingPointShortest)));
-    shownParameters().rotation = chart.rotation;
+    session.setRotationFromDial(value);
+    ui->IrisFilename->setText(tr("Delta Angle ( %1 )")
+                                  .arg(QString::number(double(session.chart.rotation), 'g',
+                                                       QLocale::FloatingPointShortest)));
     redraw();
 }
 
@@ -714,44 +537,28 @@ void AnalysisIris::on_RotateDown_clicked()
 // ---------------------------------------------------------------------------------------------
 // Buttons of the panel
 
+void AnalysisIris::showEye(bool rightEye)
+{
+    ui->IrisFilename->setText(QFileInfo(rightEye ? rightImagePath : leftImagePath).fileName());
+    session.showEye(rightEye);
+    ui->Angledial->setValue(session.dialValue());
+    redraw();
+}
+
 void AnalysisIris::on_RightIris_clicked()
 {
-    rightEyeShown = true;
-    ui->IrisFilename->setText(QFileInfo(rightImagePath).fileName());
-    displayRect = rightDisplayRect;
-    loadShownEye();
-    calRing(chart.wreath);
-    ui->Angledial->setValue(int(chart.rotation + 45.0f));
-    drawRightIris();
-    displayRightIris();
+    showEye(true);
 }
 
 void AnalysisIris::on_LeftIris_clicked()
 {
-    rightEyeShown = false;
-    ui->IrisFilename->setText(QFileInfo(leftImagePath).fileName());
-    displayRect = leftDisplayRect;
-    loadShownEye();
-    calRing(chart.wreath);
-    ui->Angledial->setValue(int(chart.rotation + 45.0f));
-    drawLeftIris();
-    displayLeftIris();
+    showEye(false);
 }
 
 void AnalysisIris::on_SetIrisParameters_clicked()
 {
-    if (!setting) {
-        setting = true;
-        setStep = 1;
-        ui->SetIrisParameters->setText(tr("Cancel set"));
-        chart.pupil = chart.wreath = chart.iris = 0;
-        chart.rotation = 0.0f;
-        chart.centre = QPoint(viewRect.width() / 2, viewRect.height() / 2);
-    } else {
-        setting = false;
-        setStep = 0;
-        ui->SetIrisParameters->setText(tr("Set"));
-    }
+    session.toggleSetProcedure(viewRect.size());
+    showSetButton();
     redraw();
 }
 
@@ -762,23 +569,24 @@ void AnalysisIris::on_Autoset_clicked()
 
 void AnalysisIris::on_StartAnalysis_clicked()
 {
-    if (!analysing) {
-        analysing = true;
-        currentResult = resultIrisStruct();
+    if (!session.analysing) {
+        session.startAnalysis();
         ui->StartAnalysis->setText(tr("Finish Analysis"));
-        ui->Angledial->setEnabled(false);
+        showDial();
         mainWindow->EnableButton(false);
         return;
     }
-    endAnalysis();
+    session.endAnalysis();
+    ui->StartAnalysis->setText(tr("Start Analysis"));
+    showDial();
     generateHtmlReport();
-    if (!rightResults.isEmpty() || !leftResults.isEmpty()) {
+    if (session.hasFindings()) {
         // The report could not be written and the findings are kept: the analysis stays open, so
         // nothing that resets the page (another page, another client) can discard them unasked, and
         // the next Finish Analysis writes them. Cancel Analysis still discards them after asking.
-        analysing = true;
+        session.startAnalysis();
         ui->StartAnalysis->setText(tr("Finish Analysis"));
-        ui->Angledial->setEnabled(false);
+        showDial();
         return;
     }
     mainWindow->EnableButton(true);
@@ -786,7 +594,7 @@ void AnalysisIris::on_StartAnalysis_clicked()
 
 void AnalysisIris::on_CancelAnalysis_clicked()
 {
-    if (!analysing)
+    if (!session.analysing)
         return;
     if (MessageBox::askYesNo(this, tr("Cancel Analysis"), tr("Do you want to cancel analysis?")))
         ResetAnalysis();
@@ -815,47 +623,47 @@ QString AnalysisIris::patternName(int index)
 
 void AnalysisIris::on_NextColor_clicked()
 {
-    colourIndex = colourIndex < 3 ? colourIndex + 1 : 4;
-    ui->IrisColor->setText(colourName(colourIndex));
+    session.nextColour();
+    ui->IrisColor->setText(colourName(session.colourIndex));
 }
 
 void AnalysisIris::on_PerviousColor_clicked()
 {
-    colourIndex = colourIndex < 3 ? 1 : colourIndex - 1;
-    ui->IrisColor->setText(colourName(colourIndex));
+    session.previousColour();
+    ui->IrisColor->setText(colourName(session.colourIndex));
 }
 
 void AnalysisIris::on_NextType_clicked()
 {
-    patternIndex = patternIndex < 2 ? patternIndex + 1 : 3;
-    ui->IrisSymptomType->setText(patternName(patternIndex));
+    session.nextPattern();
+    ui->IrisSymptomType->setText(patternName(session.patternIndex));
 }
 
 void AnalysisIris::on_PerviousType_clicked()
 {
-    patternIndex = patternIndex < 3 ? 1 : patternIndex - 1;
-    ui->IrisSymptomType->setText(patternName(patternIndex));
+    session.previousPattern();
+    ui->IrisSymptomType->setText(patternName(session.patternIndex));
 }
 
 void AnalysisIris::on_ShowOrgan_clicked()
 {
-    organShown = !organShown;
-    ui->ShowOrgan->setText(organShown ? tr("Hide Organ") : tr("Show Organ"));
+    session.organShown = !session.organShown;
+    ui->ShowOrgan->setText(session.organShown ? tr("Hide Organ") : tr("Show Organ"));
     redraw();
 }
 
 void AnalysisIris::on_ShowMap_clicked()
 {
-    mapShown = !mapShown;
-    ui->ShowMap->setText(mapShown ? tr("Hide Map") : tr("Show Map"));
+    session.mapShown = !session.mapShown;
+    ui->ShowMap->setText(session.mapShown ? tr("Hide Map") : tr("Show Map"));
     redraw();
 }
 
 void AnalysisIris::on_LockMap_clicked()
 {
-    locked = !locked;
-    ui->LockMap->setText(locked ? tr("Unlock Map") : tr("Lock Map"));
-    ui->Angledial->setEnabled(!locked && !analysing);
+    session.locked = !session.locked;
+    ui->LockMap->setText(session.locked ? tr("Unlock Map") : tr("Lock Map"));
+    showDial();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -866,7 +674,7 @@ void AnalysisIris::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     viewRect = QRect(0, 0, ui->AnalysisView->width(), ui->AnalysisView->height());
     updateIris();
-    displayRect = rightEyeShown ? rightDisplayRect : leftDisplayRect;
-    loadShownEye();
+    session.displayRect = session.rightEyeShown ? session.rightDisplayRect : session.leftDisplayRect;
+    session.loadShownEye();
     redraw();
 }

@@ -9,9 +9,8 @@
 
 #include <opencv2/core.hpp>
 
+#include "analysissession.h"
 #include "chartgeometry.h"
-#include "chartrenderer.h"
-#include "clientreportdatastruct.h"
 #include "resultirisstruct.h"
 
 class MainWindow;
@@ -23,14 +22,12 @@ class AnalysisIris;
 }
 QT_END_NAMESPACE
 
-// An OpenCV matrix over a photograph, for the automatic chart placement.
-cv::Mat QImageToCvMat(const QImage &image, bool clone);
-
 // The analysis page: lays the zone chart over a client's two iris photographs, lets the
 // practitioner place, turn and lock it, and while an analysis runs names the zone under the
 // pointer and collects the confirmed findings of each eye for the report. The chart's geometry
-// and its drawing live in ChartGeometry and ChartRenderer; the page holds the state and the
-// mouse modes (placing by four clicks, dragging, analysing).
+// and its drawing live in ChartGeometry and ChartRenderer, the interaction state and its rules
+// (the four-click placement, drags, rotation, lock, analysing, findings) in AnalysisSession; the
+// page holds the photographs, the knowledge-base look-ups and the widgets.
 class AnalysisIris : public QWidget
 {
     Q_OBJECT
@@ -85,80 +82,9 @@ public:
     static QString colourName(int index);
     static QString patternName(int index);
 
-    Ui::AnalysisIris *ui;
-    MainWindow *mainWindow;
-
-    int clientId = -1;
-    QString irisFolderPath;
-    QString reportFolderPath;
-    QString reportFilePath;
+    // The photographs to analyse, handed over by the main window after ResetAll and before SetAll.
     QString rightImagePath;
     QString leftImagePath;
-
-    bool rightEyeShown = true;
-    QImage rightImage;
-    QImage leftImage;
-    QImage rightScaledImage;
-    QImage leftScaledImage;
-    QImage rightCanvas;
-    QImage leftCanvas;
-    // The photographs as OpenCV sees them; they may share the pixels of the images above, so they
-    // are emptied whenever those are released.
-    cv::Mat rightMatrix;
-    cv::Mat leftMatrix;
-
-    QRect viewRect;
-    QRect rightDisplayRect;
-    QRect leftDisplayRect;
-    QRect displayRect;
-    int rightImageWidth = 0;
-    int leftImageWidth = 0;
-
-    QPoint pointer;
-    QPoint grabOffset;
-    QPoint cursorPos;
-
-    ChartWorking chart;
-    ChartParameters rightParameters;
-    ChartParameters leftParameters;
-    ChartGeometry geometry;
-
-    bool setting = false;
-    int setStep = 0;
-    bool centreGrabbed = false;
-    bool pupilGrabbed = false;
-    bool wreathGrabbed = false;
-    bool irisGrabbed = false;
-    bool analysing = false;
-    bool locked = false;
-    bool mapShown = false;
-    bool organShown = false;
-    bool detailTip = false;
-    int colourIndex = 1;
-    int patternIndex = 1;
-
-    resultIrisStruct currentResult;
-    QString locationName;
-    QString organPicturePath;
-    QString toolTipText;
-    clientReportDataStruct reportData;
-    QList<resultIrisStruct> rightResults;
-    QList<resultIrisStruct> leftResults;
-
-    // Outputs of the last automatic placement per eye, in full-size pixels.
-    cv::Point2f rightDetectedCentre;
-    cv::Point2f leftDetectedCentre;
-    int rightDetectedPupil = 0;
-    int rightDetectedIris = 0;
-    int rightDetectedWreath = 0;
-    int leftDetectedPupil = 0;
-    int leftDetectedIris = 0;
-    int leftDetectedWreath = 0;
-    // How sure the last Auto was of each eye (0 … 1), -1 for an eye it had no photograph of.
-    double rightAutoConfidence = -1;
-    double leftAutoConfidence = -1;
-    // The wreath lies this far from the pupil edge towards the iris edge.
-    double wreathRatio = 1.0 / 3.0;
 
 public slots:
     void Mouse_current_pos();
@@ -192,28 +118,45 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class TestAccess;
+
+    Ui::AnalysisIris *ui;
+    MainWindow *mainWindow;
+    // The interaction state and its rules; the page forwards its events to it.
+    AnalysisSession session;
+
+    int clientId = -1;
+    QString irisFolderPath;
+    QString reportFolderPath;
+    QString reportFilePath; // the last report written
+
+    QImage rightImage;
+    QImage leftImage;
+    QImage rightScaledImage;
+    QImage leftScaledImage;
+    QImage rightCanvas;
+    QImage leftCanvas;
     // The canvas shown before the current one, painted on next (see takeUnsharedCanvas).
     QImage rightSpareCanvas;
     QImage leftSpareCanvas;
+    // The photographs as the detector sees them: owned copies made when the photographs loaded.
+    cv::Mat rightMatrix;
+    cv::Mat leftMatrix;
 
-    ChartParameters &shownParameters();
-    double shownScale() const;
-    double scaleOf(bool rightEye) const;
-    ChartOverlay overlay() const;
+    QRect viewRect;   // (0, 0) to the view's size
+    QPoint cursorPos; // global pointer position at the last move: where tool tips appear
+    QString locationName;
+    QString organPicturePath;
+    QString toolTipText;
+
     void redraw();
-    void loadShownEye();
     void loadPhotograph(const QString &path, QImage &image, int &width, cv::Mat &matrix);
     void scaleEye(const QImage &image, QImage &scaled, QImage &canvas, QRect &rect);
     void clearImages();
     static void takeUnsharedCanvas(QImage &canvas, QImage &spare);
     void rotateBy(float step);
-    void endAnalysis();
-
-    // Mouse modes.
-    void stepSetProcedure();
-    void stepSetProcedureBack();
+    void showEye(bool rightEye);
+    void showSetButton();
+    void showDial();
     void offerFinding();
-    void grabAtPointer();
-    void dragToPointer();
-    void releaseDrags();
 };

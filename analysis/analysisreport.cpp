@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "filestore.h"
 #include "mainwindow.h"
 #include "reportdialog.h"
 #include "reportgenerator.h"
@@ -10,22 +11,22 @@
 // both lists, so the practitioner is told why and a later Finish Analysis writes them.
 void AnalysisIris::generateHtmlReport()
 {
-    if (rightResults.isEmpty() && leftResults.isEmpty())
+    if (!session.hasFindings())
         return;
     // The client whose photographs are analysed; look it up by id so the report never names
     // another client than the folder it is filed in.
     const clientStruct *analysed = mainWindow->findClient(clientId);
     const clientStruct client = analysed ? *analysed : mainWindow->selectedClient;
-    const int age = mainWindow->calAge(QDate::fromString(client.birthday, QStringLiteral("dd/MM/yyyy")));
+    const int age = mainWindow->calAge(QDate::fromString(client.birthday, FileStore::dateFormat()));
     const ReportGenerator::Result result = ReportGenerator::generate(
-        mainWindow->dataRootPath, client, age, rightImagePath, leftImagePath, rightResults, leftResults);
-    reportData = result.header;
+        mainWindow->dataRootPath, client, age, rightImagePath, leftImagePath, session.rightResults,
+        session.leftResults);
     if (!result.written) {
         ReportDialog::warnReportNotWritten(this, result.error);
         return;
     }
     reportFilePath = result.path;
     mainWindow->reportDialog->PopulateReport();
-    rightResults.clear();
-    leftResults.clear();
+    session.rightResults.clear();
+    session.leftResults.clear();
 }

@@ -12,9 +12,7 @@
 #include <QLocale>
 #include <QLineEdit>
 #include <QListView>
-#include <QMessageBox>
 #include <QScreen>
-#include <QScroller>
 #include <QStandardPaths>
 
 #include "analysisiris.h"
@@ -29,7 +27,7 @@
 #include "irisdialog.h"
 #include "irissample.h"
 #include "reportdialog.h"
-#include "rowheightdelegate.h"
+#include "touchscroll.h"
 #include "userdialog.h"
 
 namespace {
@@ -93,7 +91,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
     malePictureResource = QStringLiteral(":/client/male.png");
 
     for (QComboBox *combo : {ui->UserCombo, ui->ClientCombo, ui->SelectResolutionCombo})
-        setupTouchScrolling(combo);
+        TouchScroll::setUp(combo);
 
     connect(captureView, &CaptureView::captureimage, this, &MainWindow::takeImage);
     connect(captureView, &CaptureView::hideCapture, this, &MainWindow::hideCaptureView);
@@ -101,14 +99,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWi
 
     createDataStore();
 
-    loggedIn = false;
-    currentUserId = -1;
-    clientIsMale = false;
-    ui->ClientPicture->setPixmap(QPixmap());
-    selectedClientId = -1;
-    clientList.clear();
-    rightIrisSelected = leftIrisSelected = false;
-    currentMode = 0;
+    // The logged-out context itself is entered by InitLogout, which opening the practice runs.
     captureSubject = 0;
     ui->SwitchToIrisSample->hide();
 
@@ -149,7 +140,7 @@ void MainWindow::createDataStore()
     auto copyIfMissing = [](const QString &resource, const QString &target) {
         if (QFile::exists(target) || !QFile::exists(resource))
             return;
-        if (QFile::copy(resource, target)) {
+        if (FileStore::copyToNewFile(resource, target)) {
             // Resource files are read-only; the practice's copy must be its own to replace.
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         }
@@ -160,25 +151,31 @@ void MainWindow::createDataStore()
     copyIfMissing(QStringLiteral(":/client/female.png"), dataFolderPath + QStringLiteral("/female.png"));
 }
 
-void MainWindow::setupTouchScrolling(QComboBox *combo)
-{
-    combo->setItemDelegate(new RowHeightDelegate(combo));
-    combo->setAttribute(Qt::WA_AcceptTouchEvents);
-    if (auto *view = qobject_cast<QAbstractItemView *>(combo->view())) {
-        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        QScroller::grabGesture(view->viewport(), QScroller::LeftMouseButtonGesture);
-    }
-}
-
-QString MainWindow::clientFolderName(int clientid)
-{
-    return FileStore::clientFolderName(clientid);
-}
-
 QString MainWindow::clientFolderPath(int clientid) const
 {
     return FileStore::clientFolderPath(dataRootPath, clientid);
+}
+
+void MainWindow::selectIrisImage(bool rightEye, const QString &path)
+{
+    QString &ownPath = rightEye ? rightIrisImagePath : leftIrisImagePath;
+    const QString &otherPath = rightEye ? leftIrisImagePath : rightIrisImagePath;
+    bool &ownSelected = rightEye ? rightIrisSelected : leftIrisSelected;
+    bool &otherSelected = rightEye ? leftIrisSelected : rightIrisSelected;
+    ownPath = path;
+    if (!path.isEmpty()) {
+        ownSelected = true;
+        otherSelected = false;
+        return;
+    }
+    ownSelected = false;
+    if (!otherPath.isEmpty())
+        otherSelected = true;
+}
+
+void MainWindow::setClientPageClient(int clientid)
+{
+    selectedClientId = clientid;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -219,7 +216,7 @@ void MainWindow::updatelanguage()
 // ---------------------------------------------------------------------------------------------
 // Page switching
 
-void MainWindow::showPage(QWidget *page, int mode, bool irisSampleVisible, bool deleteEnabled)
+void MainWindow::showPage(QWidget *page, Mode::Value mode, bool irisSampleVisible, bool deleteEnabled)
 {
     // The client page points selectedClientId at the client it displays, so that its own
     // actions (Update, Delete, Take Photo) act on that client. Every other page works for the
@@ -244,19 +241,19 @@ bool MainWindow::requireClient()
     const int client = ui->stackedWidget->currentWidget() == clientDialog ? workingClientId() : selectedClientId;
     if (client >= 0)
         return true;
-    QMessageBox::warning(this, tr("No Client"), tr("Please select a client first!"));
+    MessageBox::warn(this, tr("No Client"), tr("Please select a client first!"));
     return false;
 }
 
 void MainWindow::on_SwitchToUser_clicked()
 {
-    showPage(userDialog, 1, false, false);
+    showPage(userDialog, Mode::Users, false, false);
     userDialog->setFocus();
 }
 
 void MainWindow::on_SwitchToClient_clicked()
 {
-    showPage(clientDialog, 2, false, false);
+    showPage(clientDialog, Mode::Clients, false, false);
     clientDialog->setFocus();
 }
 
@@ -264,32 +261,32 @@ void MainWindow::on_SwitchToIris_clicked()
 {
     if (!requireClient())
         return;
-    showPage(irisDialog, 3, true, true);
+    showPage(irisDialog, Mode::IrisPictures, true, true);
 }
 
 void MainWindow::on_SwitchToReport_clicked()
 {
     if (!requireClient())
         return;
-    showPage(reportDialog, 9, false, false);
+    showPage(reportDialog, Mode::Reports, false, false);
 }
 
 void MainWindow::on_SwitchToImport_clicked()
 {
-    if (!requireClient() || currentMode != 3)
+    if (!requireClient() || currentMode != Mode::IrisPictures)
         return;
-    showPage(importIris, 11, false, false);
+    showPage(importIris, Mode::Import, false, false);
 }
 
 void MainWindow::on_ImageCompare_clicked()
 {
-    if (!requireClient() || currentMode != 3)
+    if (!requireClient() || currentMode != Mode::IrisPictures)
         return;
     if (rightIrisImagePath.isEmpty() && leftIrisImagePath.isEmpty()) {
-        QMessageBox::warning(this, tr("No Client Iris Image"), tr("Please select client iris images before comparing!"));
+        MessageBox::warn(this, tr("No Client Iris Image"), tr("Please select client iris images before comparing!"));
         return;
     }
-    showPage(irisCompare, 12, false, false);
+    showPage(irisCompare, Mode::Comparison, false, false);
     irisCompare->rightReferencePath = rightIrisImagePath;
     irisCompare->leftReferencePath = leftIrisImagePath;
     irisCompare->SetAll(selectedClientId);
@@ -297,13 +294,13 @@ void MainWindow::on_ImageCompare_clicked()
 
 void MainWindow::on_SwitchToAnalysis_clicked()
 {
-    if (!requireClient() || currentMode != 3)
+    if (!requireClient() || currentMode != Mode::IrisPictures)
         return;
     if (rightIrisImagePath.isEmpty() && leftIrisImagePath.isEmpty()) {
-        QMessageBox::warning(this, tr("No Client Iris Image"), tr("Please select client iris images before analysis!"));
+        MessageBox::warn(this, tr("No Client Iris Image"), tr("Please select client iris images before analysis!"));
         return;
     }
-    showPage(analysisIris, 6, false, false);
+    showPage(analysisIris, Mode::Analysis, false, false);
     analysisIris->ResetAll();
     analysisIris->rightImagePath = rightIrisImagePath;
     analysisIris->leftImagePath = leftIrisImagePath;
@@ -319,7 +316,7 @@ void MainWindow::on_SwitchToIrisSample_clicked()
 
 void MainWindow::on_SwitchToDelete_clicked()
 {
-    if (currentMode != 3)
+    if (currentMode != Mode::IrisPictures)
         return;
     QString path;
     if (leftIrisSelected)

@@ -15,6 +15,7 @@
 #include <QVideoFrameFormat>
 
 #include "clientstruct.h"
+#include "mode.h"
 #include "qusb.h"
 #include "snapshotscheduler.h"
 #include "symptomstruct.h"
@@ -37,12 +38,41 @@ class IrisSample;
 class ReportDialog;
 class UserDialog;
 
+class TestAccess;
+
 // The single window of the program and the holder of the working context: the logged-in
 // account, the selected client and iris pictures, the current mode and the camera state. Pages
-// keep a pointer to it and read and write these members directly; the logic lives in the pages.
+// keep a pointer to it and read these members directly; the logic lives in the pages.
+//
+// The working context, by who writes it (everything else only reads):
+//
+//   Member                                   Written by
+//   loggedIn, currentUser, currentUserId     the login and logout here (on_Login_clicked, InitLogout)
+//   userList                                 PopulateUsers, at start and after the user page changed
+//                                            an account
+//   clientList, lastClientId                 PopulateClients, at login and after the client page
+//                                            changed a client
+//   selectedClient, clientIsMale,            the client selection here (on_ClientCombo_currentIndexChanged,
+//   clientImage, clientPicturePath           ResetSelectedClient, LoadSystemClientPic)
+//   selectedClientId                         the client selection here, and the client page through
+//                                            setClientPageClient (see there: it has two meanings)
+//   rightIrisImagePath, leftIrisImagePath,   the iris page through selectIrisImage; logout and the
+//   rightIrisSelected, leftIrisSelected      picture deletion here
+//   currentMode                              the page switches here (a Mode::Value)
+//   captureSubject                           the iris page, when it asks for a capture
+//   camera members (camera … currentFrame)   the camera code here (mainwindowcamera.cpp)
+//   dataRootPath and the other paths,        construction (createDataStore, updatelanguage), and the
+//   languageName, resource names             reopening after a restore
+//   goodSymptoms, sixSymptoms, twelveSymptoms InitIrisSymptom, at start
+//   logoImage, welcomeImage                  LoadLogo, construction
+//   dbManager and the page pointers          construction; dbManager also ClosePractice
+//
+// Pages learn of a change of the working client from clientChanged and of a logout from
+// loggedInChanged; the resets whose order matters stay explicit in ResetClientRelatedDialog.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+    friend class TestAccess;
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
@@ -79,8 +109,18 @@ public:
     void ReopenPractice();
 
     // Folder of a client below the data root: "[" + id padded to six digits + "]".
-    static QString clientFolderName(int clientid);
     QString clientFolderPath(int clientid) const;
+
+    // The iris page's choice of a photograph for one eye: that eye's path, and that eye becomes
+    // the current eye (the one Delete acts on). An empty path lets the eye's photograph go; the
+    // other eye, when it has one, becomes the current eye.
+    void selectIrisImage(bool rightEye, const QString &path);
+
+    // selectedClientId has two meanings. Normally it is the top bar's client (selectedClient's
+    // id, -1 for none). While the client page is shown it is the client that page displays, so
+    // that its Update, Delete and Take Photo act on that client; the client page sets it here (-1
+    // when it shows none), and leaving the client page puts the top bar's client back.
+    void setClientPageClient(int clientid);
 
     Ui::MainWindow *ui;
     QMediaDevices *mediaDevices = nullptr;
@@ -112,8 +152,6 @@ public:
     CaptureView *captureView = nullptr;
 
     QTranslator translator;
-    // Qt's own texts (standard buttons, calendar) in the same language as ours.
-    QTranslator qtTranslator;
     QString languageName = QStringLiteral("English");
     QImage logoImage;
     QImage welcomeImage;
@@ -128,7 +166,7 @@ public:
     QString malePictureResource;
     QString welcomePictureResource;
 
-    int currentMode = 0;
+    int currentMode = Mode::Home; // a Mode::Value; an int, as checks from outside compare it with numbers
     int captureSubject = 0;
     bool leftIrisSelected = false;
     bool rightIrisSelected = false;
@@ -153,10 +191,12 @@ public:
 
     QUsb usb;
 
-    // Takes the daily snapshot of the practice database once the window is shown.
-    SnapshotScheduler snapshotScheduler;
-    // The practice database failed its check at start and was left unopened and untouched.
-    bool practiceDatabaseDamaged = false;
+signals:
+    // The working client changed: its id, or -1 when none is selected any more. Sent after the
+    // client-bound pages were reset and the top bar shows the new client.
+    void clientChanged(int clientId);
+    // Someone logged in (true) or everyone is logged out (false).
+    void loggedInChanged(bool loggedIn);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -206,11 +246,16 @@ private:
     void openPractice();
     void startSnapshots();
     void dailySnapshotFailed(const QString &reason);
-    void showPage(QWidget *page, int mode, bool irisSampleVisible, bool deleteEnabled);
+    void showPage(QWidget *page, Mode::Value mode, bool irisSampleVisible, bool deleteEnabled);
     bool requireClient();
     int workingClientId() const;
-    void setupTouchScrolling(class QComboBox *combo);
 
+    // Qt's own texts (standard buttons, calendar) in the same language as ours.
+    QTranslator qtTranslator;
+    // Takes the daily snapshot of the practice database once the window is shown.
+    SnapshotScheduler snapshotScheduler;
+    // The practice database failed its check at start and was left unopened and untouched.
+    bool practiceDatabaseDamaged = false;
     bool snapshotsStarted = false;
     QDate snapshotWarningDate;
 };

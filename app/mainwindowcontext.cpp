@@ -42,12 +42,14 @@ void MainWindow::on_Login_clicked()
     if (currentUser.admin == 1) {
         InitLogin(true);
         ui->SystemMessage->setText(tr("You are login as administrator"));
+        emit loggedInChanged(true);
         return;
     }
     InitLogin(false);
     currentUserId = currentUser.userid;
     ui->SystemMessage->setText(MessageBox::withValue(tr("You are login as "), currentUser.login));
     PopulateClients();
+    emit loggedInChanged(true);
 }
 
 void MainWindow::on_PasswordlineEdit_returnPressed()
@@ -87,7 +89,7 @@ void MainWindow::InitLogout()
         w->setEnabled(false);
 
     ui->stackedWidget->setCurrentIndex(0);
-    currentMode = 0;
+    currentMode = Mode::Home;
     leftIrisSelected = rightIrisSelected = false;
 
     loggedIn = false;
@@ -111,8 +113,8 @@ void MainWindow::InitLogout()
     ui->ClientCombo->clear();
     ui->SystemMessage->clear();
 
-    // The client page must not keep the previous practitioner's register once they have left.
-    clientDialog->PopulateClientList();
+    // The client page, for one, empties the previous practitioner's register.
+    emit loggedInChanged(false);
 }
 
 void MainWindow::on_Logout_clicked()
@@ -180,11 +182,11 @@ void MainWindow::on_ClientCombo_currentIndexChanged(int index)
                             : clientFolderPath(selectedClient.clientid) + QLatin1Char('/') + selectedClient.photopath;
     LoadSystemClientPic(clientIsMale, false);
 
-    irisDialog->SetAll(selectedClientId);
-    reportDialog->SetAll(selectedClientId);
+    // The iris page and then the report page load the client (they connected in that order).
+    emit clientChanged(selectedClientId);
 
     ui->stackedWidget->setCurrentIndex(0);
-    currentMode = 0;
+    currentMode = Mode::Home;
 }
 
 void MainWindow::SelectClient(const QString &name, bool capture)
@@ -218,6 +220,7 @@ void MainWindow::ResetSelectedClient()
     selectedClientId = -1;
     ui->ClientPicture->setPixmap(QPixmap());
     ResetClientRelatedDialog();
+    emit clientChanged(-1);
 }
 
 void MainWindow::ResetClientRelatedDialog()

@@ -1,14 +1,23 @@
 #include "messagebox.h"
 
-#include <QMessageBox>
-
 namespace MessageBox {
 
-bool askYesNo(QWidget *parent, const QString &title, const QString &text)
+QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                 QMessageBox::StandardButtons buttons, Qt::TextFormat format,
+                                 QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox question(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    question.setTextFormat(Qt::PlainText);
-    return question.exec() == QMessageBox::Yes;
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(format);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+bool askYesNo(QWidget *parent, const QString &title, const QString &text, QMessageBox::StandardButton defaultButton)
+{
+    return show(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, Qt::PlainText,
+                defaultButton)
+           == QMessageBox::Yes;
 }
 
 QString withValue(const QString &lead, const QString &value, const QString &tail)
@@ -21,16 +30,12 @@ QString withValue(const QString &lead, const QString &value, const QString &tail
 
 void warn(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    show(parent, QMessageBox::Warning, title, text, QMessageBox::Ok);
 }
 
 void inform(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    show(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
 }
 
 } // namespace MessageBox

@@ -21,8 +21,10 @@ QImage fitted(const QImage &image, const QSize &box)
 {
     if (image.isNull() || box.isEmpty())
         return {};
-    const double imageRatio = double(image.width()) / double(image.height());
-    const double boxRatio = double(box.width()) / double(box.height());
+    // Single precision, as the analysis page has always compared them: a photograph of almost
+    // exactly the view's shape keeps the side it was fitted to, so a chart placed on it stays put.
+    const float imageRatio = float(image.width()) / float(image.height());
+    const float boxRatio = float(box.width()) / float(box.height());
     return imageRatio > boxRatio ? image.scaledToWidth(box.width(), Qt::SmoothTransformation)
                                  : image.scaledToHeight(box.height(), Qt::SmoothTransformation);
 }

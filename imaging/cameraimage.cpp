@@ -5,8 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QLabel>
-#include <QSaveFile>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
@@ -19,7 +17,6 @@
 #endif
 
 #include "filestore.h"
-#include "picturefit.h"
 
 namespace CameraImage {
 
@@ -203,11 +200,6 @@ QImage fromVideoFrame(const QVideoFrame &input)
     return toFrameFormat(input.toImage());
 }
 
-void showFitted(QLabel *label, const QImage &image)
-{
-    PictureFit::show(label, image);
-}
-
 bool saveJpeg(const QImage &picture, const QString &path, bool replace, QString *error)
 {
     auto fail = [error](const QString &reason) {
@@ -229,16 +221,10 @@ bool saveJpeg(const QImage &picture, const QString &path, bool replace, QString 
         return fail(writer.errorString());
     buffer.close();
 
-    if (!replace)
-        return FileStore::writeNewFile(path, bytes, error);
-    // A photograph that replaces another is written beside it and renamed over it only when
+    // A photograph that replaces another is written beside it and takes its place only when
     // complete, so a full disk keeps the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(file.errorString());
-    return true;
+    return FileStore::writeNewFile(path, bytes, error,
+                                   replace ? FileStore::IfExists::Replace : FileStore::IfExists::Refuse);
 }
 
 } // namespace CameraImage

@@ -6,7 +6,6 @@
 
 #include <array>
 
-class QLabel;
 class QVideoFrame;
 
 // The pixel work of the live picture and of saved photographs, free of any camera or window.
@@ -40,9 +39,6 @@ QImage fromVideoFrame(const QVideoFrame &frame);
 QImage fromYuv422Planes(const std::array<const uchar *, 3> &planes, const std::array<int, 3> &strides, QSize size,
                         QVideoFrameFormat::ColorSpace colorSpace = QVideoFrameFormat::ColorSpace_BT601,
                         QVideoFrameFormat::ColorRange colorRange = QVideoFrameFormat::ColorRange_Video);
-
-// Shows `image` in `label` fitted to the label (the program's one picture-fitting rule).
-void showFitted(QLabel *label, const QImage &image);
 
 // Writes `picture` as a JPEG file at `path` (dots per metre as the picture says). A new file
 // never replaces one of the same name unless `replace`, and a failed write leaves nothing

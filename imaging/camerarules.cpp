@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "filestore.h"
+#include "mode.h"
 
 namespace CameraRules {
 
@@ -83,10 +84,10 @@ Enlargement enlargementFor(int index, int nativeCount, int factorCount)
 QString capturePath(int mode, int subject, const QString &dataRoot, int clientId, const QDateTime &when)
 {
     switch (mode) {
-    case 2:
+    case Mode::Clients:
         return FileStore::clientFolderPath(dataRoot, clientId) + QLatin1Char('/')
                + FileStore::clientPhotoName(clientId, QStringLiteral("jpg"));
-    case 3:
+    case Mode::IrisPictures:
         return FileStore::irisFolderPath(dataRoot, clientId) + QLatin1Char('/')
                + FileStore::irisFileName(subject == 0, when);
     default:

@@ -67,8 +67,8 @@ struct Enlargement
 };
 Enlargement enlargementFor(int index, int nativeCount, int factorCount);
 
-// Where a capture in page mode `mode` is written: mode 2 (client page) the client's photograph
-// N + ".jpg" in the client folder, mode 3 (iris page) "R"/"L" + time stamp + ".jpg" in the iris
+// Where a capture in page mode `mode` is written: Mode::Clients (client page) the client's photograph
+// N + ".jpg" in the client folder, Mode::IrisPictures (iris page) "R"/"L" + time stamp + ".jpg" in the iris
 // folder (`subject` 0 is the right eye). Empty for every other mode: nothing is saved there.
 QString capturePath(int mode, int subject, const QString &dataRoot, int clientId, const QDateTime &when);
 

@@ -3,9 +3,7 @@
 
 #include <QMouseEvent>
 
-#include "mainwindow.h"
-
-CaptureView::CaptureView(MainWindow *parent) : QDialog(parent), ui(new Ui::CaptureView)
+CaptureView::CaptureView(QWidget *parent) : QDialog(parent), ui(new Ui::CaptureView)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QPointF>
 
-class MainWindow;
 class QLabel;
 class QWidget;
 
@@ -17,7 +16,7 @@ class CaptureView : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CaptureView(MainWindow *parent);
+    explicit CaptureView(QWidget *parent);
     ~CaptureView() override;
 
     void SetTitle(const QString &title);

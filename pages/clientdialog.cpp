@@ -10,17 +10,17 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QScroller>
 
 #include "captureview.h"
 #include "dbmanager.h"
+#include "filestore.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "picturefit.h"
+#include "touchscroll.h"
 
 namespace {
 
-const char *const dateFormat = "dd/MM/yyyy";
 const char *const phoneMask = "(999) 999 999 999 999;_";
 
 QString listText(const clientStruct &client)
@@ -49,12 +49,13 @@ ClientDialog::ClientDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::Cli
 {
     ui->setupUi(this);
 
-    QListWidget *list = ui->ClientlistWidget;
-    list->setAttribute(Qt::WA_AcceptTouchEvents);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setUniformItemSizes(true);
-    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    TouchScroll::setUp(ui->ClientlistWidget);
+    ui->ClientlistWidget->setUniformItemSizes(true);
+    // The previous practitioner's register must not stay on show once they have left.
+    connect(parent, &MainWindow::loggedInChanged, this, [this](bool loggedIn) {
+        if (!loggedIn)
+            PopulateClientList();
+    });
 
     ui->ClientNamelineEdit->setPlaceholderText(tr("Client Name"));
     ui->ClientAddresstextEdit->setPlaceholderText(tr("Address"));
@@ -75,7 +76,7 @@ ClientDialog::ClientDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::Cli
     ui->ClientSexcombo->addItem(tr("Female"));
 
     userId = -1;
-    list->clear();
+    ui->ClientlistWidget->clear();
     Clearinput();
     ResetSelectedClient();
     searchIndex = -1;
@@ -148,7 +149,7 @@ void ClientDialog::ResetSelectedClient()
 {
     selectedClient = clientStruct();
     pendingPhotoPath.clear();
-    mainWindow->selectedClientId = -1;
+    mainWindow->setClientPageClient(-1);
     SetDefaultClientReference();
 }
 
@@ -161,7 +162,7 @@ void ClientDialog::SelectParentClient()
     ui->ClientPhonelineEdit->setText(selectedClient.phone);
     ui->ClientMobilelineEdit->setText(selectedClient.mobile);
     ui->ClientReferencelineEdit->setText(selectedClient.clientreference);
-    const QDate birthday = QDate::fromString(selectedClient.birthday, QLatin1String(dateFormat));
+    const QDate birthday = QDate::fromString(selectedClient.birthday, FileStore::dateFormat());
     if (birthday.isValid())
         ui->ClientBirthdaydateEdit->setDate(birthday);
     CalAge();
@@ -238,12 +239,7 @@ void ClientDialog::showClient(const clientStruct &client)
 {
     selectedClient = client;
     SelectParentClient();
-    mainWindow->selectedClientId = selectedClient.clientid;
-}
-
-void ClientDialog::information(const QString &title, const QString &text)
-{
-    QMessageBox::information(this, title, text, QMessageBox::Ok);
+    mainWindow->setClientPageClient(selectedClient.clientid);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,7 +252,7 @@ bool ClientDialog::checkEmail()
         return true;
     if (!email->hasAcceptableInput()) {
         email->setStyleSheet(QStringLiteral("QLineEdit { color: red;}"));
-        information(tr("Client email Error"), tr("Client email format error!"));
+        MessageBox::inform(this, tr("Client email Error"), tr("Client email format error!"));
         return false;
     }
     email->setStyleSheet(QStringLiteral("QLineEdit { color: black;}"));
@@ -267,12 +263,12 @@ bool ClientDialog::checkReference(int clientid)
 {
     const QString reference = ui->ClientReferencelineEdit->text();
     if (reference.isEmpty()) {
-        information(tr("Client Reference Error"), tr("Client Reference cannot be NULL!"));
+        MessageBox::inform(this, tr("Client Reference Error"), tr("Client Reference cannot be NULL!"));
         SetDefaultClientReference();
         return false;
     }
     if (mainWindow->dbManager->IsClientReferenctExit(userId, clientid, reference)) {
-        information(tr("Client Reference Error"), tr("Duplicated Client Reference!"));
+        MessageBox::inform(this, tr("Client Reference Error"), tr("Duplicated Client Reference!"));
         return false;
     }
     return true;
@@ -284,7 +280,7 @@ clientStruct ClientDialog::recordFromForm() const
     record.userid = userId;
     record.name = ui->ClientNamelineEdit->text();
     record.gender = ui->ClientSexcombo->currentIndex();
-    record.birthday = ui->ClientBirthdaydateEdit->date().toString(QLatin1String(dateFormat));
+    record.birthday = ui->ClientBirthdaydateEdit->date().toString(FileStore::dateFormat());
     record.address = ui->ClientAddresstextEdit->toPlainText();
     record.phone = ui->ClientPhonelineEdit->text();
     record.mobile = ui->ClientMobilelineEdit->text();
@@ -298,12 +294,12 @@ void ClientDialog::on_CreateClient_clicked()
     if (activeUserId() < 0)
         return;
     if (selectedListItem()) {
-        information(tr("Client Error"),
+        MessageBox::inform(this, tr("Client Error"),
                     tr("You have selected a client for modification, please use \"Update Client button\"!"));
         return;
     }
     if (ui->ClientNamelineEdit->text().isEmpty()) {
-        information(tr("Client Name Error"), tr("Client name cannot be NULL!"));
+        MessageBox::inform(this, tr("Client Name Error"), tr("Client name cannot be NULL!"));
         return;
     }
     if (!checkEmail() || !checkReference(-1))
@@ -312,7 +308,7 @@ void ClientDialog::on_CreateClient_clicked()
     const bool withPhoto = isUsablePicture(pendingPhotoPath);
     clientStruct record = recordFromForm();
     record.photopath = withPhoto ? QFileInfo(pendingPhotoPath).fileName() : QString();
-    record.creationdate = QDate::currentDate().toString(QLatin1String(dateFormat));
+    record.creationdate = QDate::currentDate().toString(FileStore::dateFormat());
     int newId = -1;
     if (!mainWindow->dbManager->AddClient(record, newId))
         return;
@@ -321,7 +317,7 @@ void ClientDialog::on_CreateClient_clicked()
     const QString folder = mainWindow->clientFolderPath(newId);
     if (!QFileInfo::exists(folder) && QDir().mkdir(folder)) {
         if (withPhoto)
-            QFile::copy(pendingPhotoPath, folder + QLatin1Char('/') + record.photopath);
+            FileStore::copyToNewFile(pendingPhotoPath, folder + QLatin1Char('/') + record.photopath);
         QDir dir(folder);
         for (const char *sub : {"iris", "skin", "hair", "report"})
             dir.mkdir(QLatin1String(sub));
@@ -339,11 +335,11 @@ void ClientDialog::on_UpdateClient_clicked()
     // A list entry can stay highlighted after a search has cleared the form; without a client on
     // display there is nothing to update.
     if (!selectedListItem() || selectedClient.clientid < 0) {
-        information(tr("Update Client Error"), tr("Please select a client for modification!"));
+        MessageBox::inform(this, tr("Update Client Error"), tr("Please select a client for modification!"));
         return;
     }
     if (ui->ClientNamelineEdit->text().isEmpty()) {
-        information(tr("Client Name Error"), tr("Client name cannot be NULL!"));
+        MessageBox::inform(this, tr("Client Name Error"), tr("Client name cannot be NULL!"));
         return;
     }
     if (!checkEmail() || !checkReference(selectedClient.clientid))
@@ -353,16 +349,10 @@ void ClientDialog::on_UpdateClient_clicked()
     if (!pendingPhotoPath.isEmpty() && isUsablePicture(pendingPhotoPath)) {
         const QString folder = mainWindow->clientFolderPath(selectedClient.clientid);
         const QString targetName = paddedId(selectedClient.clientid) + QLatin1Char('.') + QFileInfo(pendingPhotoPath).suffix();
-        const QString target = folder + QLatin1Char('/') + targetName;
-        const QString backup = folder + QLatin1Char('/') + paddedId(selectedClient.clientid) + QStringLiteral(".backup");
-        const bool backedUp = QFile::exists(target) && QFile::rename(target, backup);
-        if (QFile::copy(pendingPhotoPath, target)) {
+        // The old photograph is replaced only by a complete copy: a failed copy keeps it.
+        if (FileStore::copyToNewFile(pendingPhotoPath, folder + QLatin1Char('/') + targetName, nullptr,
+                                     FileStore::IfExists::Replace))
             photopath = targetName;
-            if (backedUp)
-                QFile::remove(backup);
-        } else if (backedUp) {
-            QFile::rename(backup, target);
-        }
     }
 
     clientStruct record = recordFromForm();
@@ -379,7 +369,7 @@ void ClientDialog::on_DeleteClient_clicked()
     if (activeUserId() < 0)
         return;
     if (!selectedListItem() || ui->ClientNamelineEdit->text().isEmpty() || selectedClient.clientid < 0) {
-        QMessageBox::warning(this, tr("Delete Client Error"), tr("You have not yet selected a client!"), QMessageBox::Ok);
+        MessageBox::warn(this, tr("Delete Client Error"), tr("You have not yet selected a client!"));
         return;
     }
     if (!MessageBox::askYesNo(this, tr("Delete Client"),

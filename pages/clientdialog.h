@@ -86,5 +86,4 @@ private:
     clientStruct recordFromForm() const;
     void stepSearch(int step);
     void forgetSearch();
-    void information(const QString &title, const QString &text);
 };

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include "filestore.h"
 #include "irisdialog.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "picturefit.h"
 
 ImportIris::ImportIris(MainWindow *parent) : QWidget(parent), ui(new Ui::ImportIris), mainWindow(parent)
@@ -46,19 +46,11 @@ void ImportIris::resizeEvent(QResizeEvent *event)
 }
 
 // The boxes have no parent: they stand on their own, application-modal, with a single Close.
-void ImportIris::tell(QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    QMessageBox box(icon, title, text, QMessageBox::Close);
-    box.setWindowModality(Qt::ApplicationModal);
-    // A file name is shown as it is, never as mark-up.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 void ImportIris::on_ConfirmIrisImage_clicked()
 {
     if (sourcePath.isEmpty() || !QFileInfo(sourcePath).isFile()) {
-        tell(QMessageBox::Warning, tr("Import Image"), tr("Iris image not exists."));
+        MessageBox::show(nullptr, QMessageBox::Warning, tr("Import Image"), tr("Iris image not exists."),
+                         QMessageBox::Close);
         return;
     }
 
@@ -71,19 +63,22 @@ void ImportIris::on_ConfirmIrisImage_clicked()
 
     const QString target = folder + QLatin1Char('/') + name;
     if (QFileInfo::exists(target)) {
-        tell(QMessageBox::Warning, tr("Import Image Error"), tr("File %1 is already existed.").arg(name));
+        MessageBox::show(nullptr, QMessageBox::Warning, tr("Import Image Error"),
+                         tr("File %1 is already existed.").arg(name), QMessageBox::Close);
         return;
     }
 
     // Copied through a temporary name and published only when complete; an existing photograph
     // is never replaced, not even by a second import racing this one.
     if (mainWindow->selectedClientId <= 0 || !FileStore::copyToNewFile(sourcePath, target)) {
-        tell(QMessageBox::Warning, tr("Import Image Error"), tr("Import file %1 was failed.").arg(name));
+        MessageBox::show(nullptr, QMessageBox::Warning, tr("Import Image Error"),
+                         tr("Import file %1 was failed.").arg(name), QMessageBox::Close);
         return;
     }
     if (ui->RightRadioButton->isChecked())
         mainWindow->irisDialog->PopulateRightIris();
     else
         mainWindow->irisDialog->PopulateLeftIris();
-    tell(QMessageBox::Information, tr("Import Image"), tr("File %1 was imported successfully.").arg(name));
+    MessageBox::show(nullptr, QMessageBox::Information, tr("Import Image"), tr("File %1 was imported successfully.").arg(name),
+                         QMessageBox::Close);
 }

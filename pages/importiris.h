@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -33,7 +32,4 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void tell(QMessageBox::Icon icon, const QString &title, const QString &text);
 };

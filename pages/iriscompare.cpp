@@ -8,6 +8,7 @@
 #include "filestore.h"
 #include "irisdialog.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "picturefit.h"
 #include "thumbnailcache.h"
 #include "thumbnailstrip.h"
@@ -76,8 +77,7 @@ void IrisCompare::LoadCompareView()
         referenceImage = PictureFit::load(referencePath);
     } else {
         referenceImage = QImage();
-        QMessageBox::warning(this, tr("No Client Iris Image"), tr("Please select a iris image for comparing!"),
-                             QMessageBox::Ok);
+        MessageBox::warn(this, tr("No Client Iris Image"), tr("Please select a iris image for comparing!"));
     }
     PictureFit::show(ui->CompareIrisView, referenceImage);
     if (!referenceImage.isNull())

@@ -13,8 +13,7 @@
 #include "thumbnailcache.h"
 #include "thumbnailstrip.h"
 
-// One column of the page with the main-window members that belong to its eye, so that every
-// step is written once for both eyes.
+// One column of the page, so that every step is written once for both eyes.
 struct IrisDialog::Eye
 {
     bool isRight;
@@ -25,10 +24,6 @@ struct IrisDialog::Eye
     QLabel *fileName;
     QListWidget *strip;
     QListWidgetItem *&current;
-    QString &selectedPath;      // main window: this eye's current photograph
-    QString &otherSelectedPath; // main window: the other eye's
-    bool &selected;             // main window: this eye is the current eye
-    bool &otherSelected;
 };
 
 IrisDialog::Eye IrisDialog::right()
@@ -40,11 +35,7 @@ IrisDialog::Eye IrisDialog::right()
             ui->RightIrisView,
             ui->RightIrisFilename,
             ui->RightIrisList,
-            currentRightItem,
-            mainWindow->rightIrisImagePath,
-            mainWindow->leftIrisImagePath,
-            mainWindow->rightIrisSelected,
-            mainWindow->leftIrisSelected};
+            currentRightItem};
 }
 
 IrisDialog::Eye IrisDialog::left()
@@ -56,11 +47,7 @@ IrisDialog::Eye IrisDialog::left()
             ui->LeftIrisView,
             ui->LeftIrisFilename,
             ui->LeftIrisList,
-            currentLeftItem,
-            mainWindow->leftIrisImagePath,
-            mainWindow->rightIrisImagePath,
-            mainWindow->leftIrisSelected,
-            mainWindow->rightIrisSelected};
+            currentLeftItem};
 }
 
 IrisDialog::IrisDialog(MainWindow *parent)
@@ -71,6 +58,8 @@ IrisDialog::IrisDialog(MainWindow *parent)
     connect(ui->RightIrisView, &ClickableLabel::Mouse_Clicked, this, &IrisDialog::RightIrisViewMouse_Clicked);
     connect(ui->LeftIrisView, &ClickableLabel::Mouse_Clicked, this, &IrisDialog::LeftIrisViewMouse_Clicked);
     connect(thumbnails, &ThumbnailCache::ready, this, &IrisDialog::thumbnailReady);
+    // A newly chosen client's photographs are listed at once.
+    connect(parent, &MainWindow::clientChanged, this, &IrisDialog::SetAll);
 
     ThumbnailStrip::setUp(ui->RightIrisList);
     ThumbnailStrip::setUp(ui->LeftIrisList);
@@ -275,10 +264,7 @@ void IrisDialog::itemClicked(const Eye &eye, QListWidgetItem *item)
         eye.fileName->clear();
         eye.path.clear();
         eye.image = QImage();
-        eye.selectedPath.clear();
-        eye.selected = false;
-        if (!eye.otherSelectedPath.isEmpty())
-            eye.otherSelected = true;
+        mainWindow->selectIrisImage(eye.isRight, QString());
         loadPicture(eye);
         return;
     }
@@ -290,9 +276,7 @@ void IrisDialog::choose(const Eye &eye, QListWidgetItem *item)
     eye.current = item;
     eye.path = ThumbnailStrip::pathOf(item);
     eye.fileName->setText(item->text());
-    eye.selectedPath = eye.path;
-    eye.otherSelected = false;
-    eye.selected = true;
+    mainWindow->selectIrisImage(eye.isRight, eye.path);
     loadPicture(eye);
 }
 

@@ -74,7 +74,7 @@ private:
     void showPicture(const Eye &eye);
     void selectLast(const Eye &eye, const QString &path);
     void itemClicked(const Eye &eye, QListWidgetItem *item);
-    // Makes `item` the eye's photograph: the file name, the main window's path and flags, the view.
+    // Makes `item` the eye's photograph: the file name, the main window's choice, the view.
     void choose(const Eye &eye, QListWidgetItem *item);
     void startCapture(bool rightEye);
     void thumbnailReady(const QString &path, const QIcon &icon);

@@ -3,12 +3,11 @@
 
 #include <QFileInfo>
 #include <QListWidgetItem>
-#include <QScroller>
 
 #include "mainwindow.h"
 #include "picturefit.h"
-#include "rowheightdelegate.h"
 #include "symptomstruct.h"
+#include "touchscroll.h"
 
 namespace {
 
@@ -26,18 +25,8 @@ IrisSample::IrisSample(MainWindow *parent) : QWidget(parent), ui(new Ui::IrisSam
     ui->setupUi(this);
     ResetAll();
 
-    ui->SampleTypeCombo->setItemDelegate(new RowHeightDelegate(ui->SampleTypeCombo));
-    ui->SampleTypeCombo->setAttribute(Qt::WA_AcceptTouchEvents);
-    if (auto *view = ui->SampleTypeCombo->view()) {
-        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        QScroller::grabGesture(view->viewport(), QScroller::LeftMouseButtonGesture);
-    }
-    QListWidget *list = ui->SamplelistWidget;
-    list->setAttribute(Qt::WA_AcceptTouchEvents);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    QScroller::grabGesture(list->viewport(), QScroller::LeftMouseButtonGesture);
+    TouchScroll::setUp(ui->SampleTypeCombo);
+    TouchScroll::setUp(ui->SamplelistWidget, QScroller::LeftMouseButtonGesture);
 
     resourcePrefix = QStringLiteral(":/Iris");
 }

@@ -3,18 +3,15 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QListWidget>
-#include <QScroller>
 
 #include "thumbnailcache.h"
+#include "touchscroll.h"
 
 namespace ThumbnailStrip {
 
 void setUp(QListWidget *strip)
 {
-    strip->setAttribute(Qt::WA_AcceptTouchEvents);
-    strip->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    strip->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    QScroller::grabGesture(strip->viewport(), QScroller::TouchGesture);
+    TouchScroll::setUp(strip);
 }
 
 QListWidgetItem *append(QListWidget *strip, const QString &path, ThumbnailCache *cache)

@@ -8,13 +8,14 @@
 #include <QFileInfo>
 #include <QListWidgetItem>
 #include <QMessageBox>
-#include <QScroller>
 
 #include "appsettings.h"
 #include "dbmanager.h"
+#include "filestore.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "picturefit.h"
+#include "touchscroll.h"
 
 namespace {
 
@@ -40,18 +41,14 @@ UserDialog::UserDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::UserDia
     QAbstractItemView *popup = language->view();
     popup->setMinimumWidth(qMax(language->width(), popup->sizeHintForColumn(0) + 24));
 
-    QListWidget *list = ui->UserlistWidget;
-    list->setAttribute(Qt::WA_AcceptTouchEvents);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    TouchScroll::setUp(ui->UserlistWidget);
 
     ui->UserNamelineEdit->setPlaceholderText(tr("User Name"));
     ui->UserLoginNamelineEdit->setPlaceholderText(tr("User Login Name"));
     ui->UserPasswordlineEdit->setPlaceholderText(tr("Password"));
     ui->UserConfirmPasswordlineEdit->setPlaceholderText(tr("Confirm Password"));
 
-    list->clearSelection();
+    ui->UserlistWidget->clearSelection();
     ui->UserNamelineEdit->setFocus();
     selectedUser = userStruct();
     ui->SelectLogoView->setPixmap(QPixmap());
@@ -77,11 +74,6 @@ int UserDialog::PopulateUserList()
 void UserDialog::setFocus()
 {
     ui->UserNamelineEdit->setFocus(Qt::OtherFocusReason);
-}
-
-void UserDialog::information(const QString &title, const QString &text)
-{
-    QMessageBox::information(this, title, text, QMessageBox::Ok);
 }
 
 void UserDialog::clearBoxes()
@@ -125,15 +117,15 @@ bool UserDialog::checkPasswords()
     const QString password = ui->UserPasswordlineEdit->text();
     const QString confirmation = ui->UserConfirmPasswordlineEdit->text();
     if (password.size() < 6) {
-        information(tr("Password Error"), tr("Password cannot be less than 6 charactors!"));
+        MessageBox::inform(this, tr("Password Error"), tr("Password cannot be less than 6 charactors!"));
         return false;
     }
     if (password.isEmpty() || confirmation.isEmpty()) {
-        information(tr("Password Error"), tr("Password cannot be NULL!"));
+        MessageBox::inform(this, tr("Password Error"), tr("Password cannot be NULL!"));
         return false;
     }
     if (password != confirmation) {
-        information(tr("Password Error"), tr("Passwords were not consistent!"));
+        MessageBox::inform(this, tr("Password Error"), tr("Passwords were not consistent!"));
         return false;
     }
     return true;
@@ -142,18 +134,18 @@ bool UserDialog::checkPasswords()
 void UserDialog::on_CreateUser_clicked()
 {
     if (currentItem) {
-        information(tr("Add User Error"), tr("You have selected a user for modification, please use \"Update User button\"!"));
+        MessageBox::inform(this, tr("Add User Error"), tr("You have selected a user for modification, please use \"Update User button\"!"));
         return;
     }
     const QString login = ui->UserLoginNamelineEdit->text();
     if (login.isEmpty()) {
-        information(tr("Login Name Error"), tr("Login name cannot be NULL!"));
+        MessageBox::inform(this, tr("Login Name Error"), tr("Login name cannot be NULL!"));
         return;
     }
     if (!checkPasswords())
         return;
     if (mainWindow->dbManager->IsUserExist(login)) {
-        information(tr("Login Name Error"), tr("Login name exist, please select a new one!"));
+        MessageBox::inform(this, tr("Login Name Error"), tr("Login name exist, please select a new one!"));
         return;
     }
     if (mainWindow->dbManager->AddUser(ui->UserNamelineEdit->text(), login, ui->UserPasswordlineEdit->text(), 0))
@@ -163,14 +155,14 @@ void UserDialog::on_CreateUser_clicked()
 void UserDialog::on_UpdateUser_clicked()
 {
     if (!currentItem || selectedUser.userid < 0) {
-        information(tr("Update User Error"), tr("Please select a user for modification!"));
+        MessageBox::inform(this, tr("Update User Error"), tr("Please select a user for modification!"));
         return;
     }
     if (!checkPasswords())
         return;
     const QString login = ui->UserLoginNamelineEdit->text();
     if (login.isEmpty()) {
-        information(tr("Login name Error"), tr("Login name cannot be NULL!"));
+        MessageBox::inform(this, tr("Login name Error"), tr("Login name cannot be NULL!"));
         return;
     }
     if (mainWindow->dbManager->UpdateUser(ui->UserNamelineEdit->text(), login, ui->UserPasswordlineEdit->text(),
@@ -181,11 +173,11 @@ void UserDialog::on_UpdateUser_clicked()
 void UserDialog::on_DeleteUser_clicked()
 {
     if (selectedUser.admin == 1) {
-        QMessageBox::warning(this, tr("Delete User Error"), tr("You cannot delete administrator!"), QMessageBox::Ok);
+        MessageBox::warn(this, tr("Delete User Error"), tr("You cannot delete administrator!"));
         return;
     }
     if (!currentItem || selectedUser.userid < 0 || ui->UserLoginNamelineEdit->text().isEmpty()) {
-        QMessageBox::warning(this, tr("Delete User Error"), tr("You have not yet selected user!"), QMessageBox::Ok);
+        MessageBox::warn(this, tr("Delete User Error"), tr("You have not yet selected user!"));
         return;
     }
     if (!MessageBox::askYesNo(this, tr("Delete User"),
@@ -246,7 +238,7 @@ void UserDialog::on_LanguageComboBox_currentTextChanged(const QString &)
     if (index < 0)
         return;
     AppSettings::setValue(QLatin1String(languageKey), index);
-    information(tr("Language"), tr("Please reload the app to activate the language change!"));
+    MessageBox::inform(this, tr("Language"), tr("Please reload the app to activate the language change!"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -278,9 +270,9 @@ void UserDialog::on_ConfirmLogo_clicked()
     if (pendingLogoPath.isEmpty() || !QFileInfo(pendingLogoPath).isFile())
         return;
     const QString name = QFileInfo(pendingLogoPath).fileName();
-    // QFile::copy never overwrites: a name already in the data root (the database among them)
-    // makes the copy fail and leaves everything as it was.
-    if (!QFile::copy(pendingLogoPath, mainWindow->dataRootPath + QLatin1Char('/') + name))
+    // Never over a file: a name already in the data root (the database among them) makes the copy
+    // fail and leaves everything as it was.
+    if (!FileStore::copyToNewFile(pendingLogoPath, mainWindow->dataRootPath + QLatin1Char('/') + name))
         return;
     if (mainWindow->dbManager->UpdateSystemLogo(name))
         mainWindow->LoadLogo();

@@ -55,5 +55,4 @@ public slots:
 private:
     void clearBoxes();
     bool checkPasswords();
-    void information(const QString &title, const QString &text);
 };

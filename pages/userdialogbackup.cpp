@@ -98,17 +98,14 @@ void UserDialog::on_RestorePractice_clicked()
         return;
     }
 
-    QMessageBox question(QMessageBox::Question, tr("Restore Practice"),
-                         tr("Restore the practice from the archive of %1 with %n client(s)?\n\nThe current practice "
-                            "folder is not deleted: it is kept beside the restored one under a new name. Everyone is "
-                            "logged out.",
-                            "", reader.clientCount())
-                             .arg(shownTime(reader.created())),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setTextFormat(Qt::PlainText);
-    // Replacing a practice is never what a stray Return key should do.
-    question.setDefaultButton(QMessageBox::No);
-    if (question.exec() != QMessageBox::Yes)
+    // Replacing a practice is never what a stray Return key should do: No is the default.
+    if (!MessageBox::askYesNo(this, tr("Restore Practice"),
+                              tr("Restore the practice from the archive of %1 with %n client(s)?\n\nThe current practice "
+                                 "folder is not deleted: it is kept beside the restored one under a new name. Everyone is "
+                                 "logged out.",
+                                 "", reader.clientCount())
+                                  .arg(shownTime(reader.created())),
+                              QMessageBox::No))
         return;
 
     PracticeRestore restore(mainWindow->dataRootPath);

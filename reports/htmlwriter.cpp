@@ -6,6 +6,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "filestore.h"
+
 namespace {
 
 const char *const tableOpen = "<table width=\"100%\" border=\"0\" cellspacing=\"2\" cellpadding=\"2\">\n";
@@ -135,7 +137,7 @@ void HtmlWriter::writeIrisLabel(const QString &label, const QString &irisPath, b
 {
     const QFileInfo info(irisPath);
     // An invalid birth time (a file system that does not record it) gives an empty date.
-    const QString created = info.birthTime().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString created = info.birthTime().toString(FileStore::dateFormat());
     write((otherPresent ? QLatin1String("<td width=\"50%\">") : QLatin1String("<td width=\"100%\">")) + text(label)
           + text(info.baseName()) + QLatin1String(" (") + text(created) + QLatin1String(")</td>\n"));
 }

@@ -9,31 +9,26 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
-#include <QScroller>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 #include "filestore.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "reportgenerator.h"
+#include "touchscroll.h"
 
 ReportDialog::ReportDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::ReportDialog), window(parent)
 {
     ui->setupUi(this);
     shownMargin = ui->ReportTextEdit->document()->documentMargin();
 
-    QListWidget *list = ui->ReportList;
-    list->setAttribute(Qt::WA_AcceptTouchEvents);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setUniformItemSizes(true);
-    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    TouchScroll::setUp(ui->ReportList);
+    ui->ReportList->setUniformItemSizes(true);
+
+    // A newly chosen client's reports are listed at once.
+    connect(parent, &MainWindow::clientChanged, this, &ReportDialog::SetAll);
 
     ResetAll();
 }
@@ -86,18 +81,18 @@ bool ReportDialog::LoadReport()
         return false;
     QFile file(currentFile);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        warn(tr("Warning"), tr("Cannot open file: ") + file.errorString());
+        MessageBox::warn(this, tr("Warning"), tr("Cannot open file: ") + file.errorString());
         return false;
     }
     if (file.size() > largestShownReport) {
-        warn(tr("Warning"),
+        MessageBox::warn(this, tr("Warning"),
              tr("Cannot open file: ")
                  + tr("The file holds %1 MB, too much to show as a report.").arg(double(file.size()) / (1024 * 1024), 0, 'f', 1));
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        warn(tr("Warning"), tr("Cannot open file: ") + file.errorString());
+        MessageBox::warn(this, tr("Warning"), tr("Cannot open file: ") + file.errorString());
         return false;
     }
     const QString content = QString::fromUtf8(bytes);
@@ -152,10 +147,7 @@ bool ReportDialog::LoadReport()
 
 void ReportDialog::warnReportNotWritten(QWidget *parent, const QString &reason)
 {
-    QMessageBox box(QMessageBox::Warning, ReportGenerator::failureTitle(), ReportGenerator::failureText(reason),
-                    QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    MessageBox::warn(parent, ReportGenerator::failureTitle(), ReportGenerator::failureText(reason));
 }
 
 void ReportDialog::on_ReportList_itemClicked(QListWidgetItem *item)
@@ -212,7 +204,7 @@ void ReportDialog::on_SaveDocument_clicked()
         FileStore::copyToNewFile(currentFile, FileStore::reportBackupPath(currentFile));
     if (!saveTo(currentFile))
         return;
-    QMessageBox::information(this, tr("Report saved"), tr("Report was saved!"));
+    MessageBox::inform(this, tr("Report saved"), tr("Report was saved!"));
     LoadReport();
 }
 
@@ -260,7 +252,7 @@ bool ReportDialog::exportPdf(const QString &target)
     {
         QFile probe(temporary);
         if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            warn(tr("Warning"), tr("Cannot save file: ") + probe.errorString());
+            MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + probe.errorString());
             return false;
         }
     }
@@ -273,18 +265,16 @@ bool ReportDialog::exportPdf(const QString &target)
     document->print(&printer);
 
     const bool printed = printer.printerState() != QPrinter::Error && QFileInfo(temporary).size() > 0;
-    int moveError = 0;
-    // rename() replaces a file the person chose to overwrite in one step.
-    if (printed && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0)
-        moveError = errno;
-    if (!printed || moveError != 0) {
-        const QString reason = printed ? QString::fromLocal8Bit(std::strerror(moveError))
-                                       : tr("The PDF could not be written.");
+    QString reason;
+    // A file the person chose to overwrite is replaced in one step.
+    if (!printed) {
+        reason = tr("The PDF could not be written.");
         QFile::remove(temporary);
-        warn(tr("Warning"), tr("Cannot save file: ") + reason);
-        return false;
+    } else if (FileStore::publishNewFile(temporary, target, &reason, FileStore::IfExists::Replace)) {
+        return true;
     }
-    return true;
+    MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + reason);
+    return false;
 }
 
 void ReportDialog::on_PrinDocument_clicked()
@@ -363,7 +353,7 @@ bool ReportDialog::requireCurrentFile()
 {
     if (!currentFile.isEmpty())
         return true;
-    warn(tr("No file selected"), tr("Please select a report!"));
+    MessageBox::warn(this, tr("No file selected"), tr("Please select a report!"));
     return false;
 }
 
@@ -374,18 +364,13 @@ bool ReportDialog::saveTo(const QString &path)
     if (QFileInfo::exists(path)) {
         QFile probe(path);
         if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            warn(tr("Warning"), tr("Cannot save file: ") + probe.errorString());
+            MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + probe.errorString());
             return false;
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        warn(tr("Warning"), tr("Cannot save file: ") + file.errorString());
-        return false;
-    }
-    file.write(ui->ReportTextEdit->toHtml().toUtf8());
-    if (!file.commit()) {
-        warn(tr("Warning"), tr("Cannot save file: ") + file.errorString());
+    QString reason;
+    if (!FileStore::writeNewFile(path, ui->ReportTextEdit->toHtml().toUtf8(), &reason, FileStore::IfExists::Replace)) {
+        MessageBox::warn(this, tr("Warning"), tr("Cannot save file: ") + reason);
         return false;
     }
     return true;
@@ -397,12 +382,4 @@ void ReportDialog::preparePrinter(QPrinter &printer) const
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setColorMode(QPrinter::Color);
-}
-
-void ReportDialog::warn(const QString &title, const QString &text)
-{
-    // Error texts can hold file names; they are shown as they are, never as markup.
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }

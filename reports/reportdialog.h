@@ -79,5 +79,4 @@ private:
     bool requireCurrentFile();
     bool saveTo(const QString &path);
     void preparePrinter(QPrinter &printer) const;
-    void warn(const QString &title, const QString &text);
 };

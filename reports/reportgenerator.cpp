@@ -36,7 +36,7 @@ clientReportDataStruct ReportGenerator::reportHeader(const clientStruct &client,
     header.gender = tr("Gender : ") + (client.gender == 1 ? tr("Female") : tr("Male"));
     header.age = tr("Age : ") + QString::number(age);
     header.notice = tr("Notice : This is not a medical report! It is for your reference only!");
-    header.reportDate = tr("Report Date : ") + when.date().toString(QStringLiteral("dd/MM/yyyy"));
+    header.reportDate = tr("Report Date : ") + when.date().toString(FileStore::dateFormat());
     header.rightIrisFile = rightIrisPath;
     header.leftIrisFile = leftIrisPath;
     return header;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds everything into ./build.
+# Configures and builds everything into ./build. Arguments go to the configure step
+# (scripts/test.sh passes -DOCULORA_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build build -j"$(nproc)"

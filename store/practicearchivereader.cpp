@@ -82,6 +82,49 @@ QString acceptedPath(struct archive_entry *entry, QString *refusal)
     return refusal->isEmpty() ? relative : QString();
 }
 
+enum class Walked { Done, Damaged, Refused, Stopped };
+
+// The one walk through the archive's entries, for inspecting and for unpacking: each entry's path
+// and kind are checked before `visit` sees it with its path inside the data root. Ends at the last
+// entry, at a header that cannot be read, at an entry that may not be unpacked (`refusal` says
+// why), or when `visit` returns false.
+template<typename Visit>
+Walked walkEntries(Reader &reader, QString *refusal, Visit visit)
+{
+    struct archive_entry *entry = nullptr;
+    for (;;) {
+        const int result = archive_read_next_header(reader.archive, &entry);
+        if (result == ARCHIVE_EOF)
+            return Walked::Done;
+        if (result < ARCHIVE_WARN)
+            return Walked::Damaged;
+        const QString relative = acceptedPath(entry, refusal);
+        if (relative.isEmpty())
+            return Walked::Refused;
+        if (!visit(entry, relative))
+            return Walked::Stopped;
+    }
+}
+
+// How a walk ended, as the reader's result: false with `error` set to `damaged` for a header that
+// could not be read, to the refusal for a refused entry, and left as `visit` set it when it stopped.
+bool walkedThrough(Walked walked, const QString &refusal, const QString &damaged, QString &error)
+{
+    switch (walked) {
+    case Walked::Done:
+        return true;
+    case Walked::Damaged:
+        error = damaged;
+        return false;
+    case Walked::Refused:
+        error = refusal;
+        return false;
+    case Walked::Stopped:
+        break;
+    }
+    return false;
+}
+
 } // namespace
 
 PracticeArchiveReader::PracticeArchiveReader(const QString &zipPath) : path(zipPath)
@@ -117,17 +160,8 @@ bool PracticeArchiveReader::inspect()
     QDateTime databaseTime;
     QSet<QString> names;
 
-    struct archive_entry *entry = nullptr;
-    for (;;) {
-        const int result = archive_read_next_header(reader.archive, &entry);
-        if (result == ARCHIVE_EOF)
-            break;
-        if (result < ARCHIVE_WARN)
-            return fail(tr("it is not a zip archive, or it is damaged (%1)").arg(reader.errorText()));
-        QString refusal;
-        const QString relative = acceptedPath(entry, &refusal);
-        if (relative.isEmpty())
-            return fail(refusal);
+    QString refusal;
+    const Walked walked = walkEntries(reader, &refusal, [&](struct archive_entry *entry, const QString &relative) {
         if (names.contains(relative))
             return fail(tr("it holds \"%1\" twice").arg(relative));
         names.insert(relative);
@@ -157,7 +191,11 @@ bool PracticeArchiveReader::inspect()
         } else {
             archive_read_data_skip(reader.archive);
         }
-    }
+        return true;
+    });
+    if (!walkedThrough(walked, refusal, tr("it is not a zip archive, or it is damaged (%1)").arg(reader.errorText()),
+                       error))
+        return false;
 
     if (haveManifest) {
         const QJsonObject manifest = QJsonDocument::fromJson(manifestBytes).object();
@@ -215,24 +253,14 @@ bool PracticeArchiveReader::extractTo(const QString &folder)
         return false;
 
     QByteArray zeros;
-    struct archive_entry *entry = nullptr;
-    for (;;) {
-        const int result = archive_read_next_header(reader.archive, &entry);
-        if (result == ARCHIVE_EOF)
-            break;
-        if (result < ARCHIVE_WARN)
-            return fail(tr("it is damaged (%1)").arg(reader.errorText()));
-        // Checked again: the file may have been replaced since inspect().
-        QString refusal;
-        const QString relative = acceptedPath(entry, &refusal);
-        if (relative.isEmpty())
-            return fail(refusal);
-
+    // Every entry is checked again: the file may have been replaced since inspect().
+    QString refusal;
+    const Walked walked = walkEntries(reader, &refusal, [&](struct archive_entry *entry, const QString &relative) {
         const QString destination = target.filePath(relative);
         if (archive_entry_filetype(entry) == AE_IFDIR) {
             if (!QDir().mkpath(destination))
                 return fail(tr("the folder \"%1\" cannot be made").arg(destination));
-            continue;
+            return true;
         }
         if (!QDir().mkpath(QFileInfo(destination).absolutePath()))
             return fail(tr("the folder \"%1\" cannot be made").arg(QFileInfo(destination).absolutePath()));
@@ -274,7 +302,10 @@ bool PracticeArchiveReader::extractTo(const QString &folder)
         out.close();
         if (out.error() != QFileDevice::NoError)
             return fail(tr("\"%1\" cannot be written: %2").arg(destination, out.errorString()));
-    }
+        return true;
+    });
+    if (!walkedThrough(walked, refusal, tr("it is damaged (%1)").arg(reader.errorText()), error))
+        return false;
 
     // One flush of the whole file system instead of one per file: the restored practice must be
     // on the disk before it replaces the current one.

@@ -23,7 +23,7 @@
 #include "filestore.h"
 #include "irisrenderer.h"
 #include "mainwindow.h"
-#include "ui_analysisiris.h"
+#include "testaccess.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     MainWindow window;
     AnalysisIris *page = window.analysisIris;
-    AnalysisViewLabel *view = page->ui->AnalysisView;
+    AnalysisViewLabel *view = page->findChild<AnalysisViewLabel *>(QStringLiteral("AnalysisView"));
     view->setFixedSize(1920, 1080);
     window.resize(2400, 1400);
     window.show();
@@ -79,23 +79,24 @@ int main(int argc, char **argv)
     // The view rectangle follows the view at the page's next resize.
     QResizeEvent resize(page->size(), page->size());
     QApplication::sendEvent(page, &resize);
-    out << "view " << view->width() << " x " << view->height() << ", canvas " << page->rightCanvas.width() << " x "
-        << page->rightCanvas.height() << "\n";
+    out << "view " << view->width() << " x " << view->height() << ", canvas " << TestAccess::rightCanvas(*page).width() << " x "
+        << TestAccess::rightCanvas(*page).height() << "\n";
 
-    const QRect shown = page->displayRect;
-    page->chart.centre = QPoint(shown.width() / 2, shown.height() / 2);
-    page->chart.pupil = 150;
-    page->chart.wreath = 260;
-    page->chart.iris = 520;
-    page->chart.rotation = 7.0f;
+    AnalysisSession &session = TestAccess::session(*page);
+    const QRect shown = session.displayRect;
+    session.chart.centre = QPoint(shown.width() / 2, shown.height() / 2);
+    session.chart.pupil = 150;
+    session.chart.wreath = 260;
+    session.chart.iris = 520;
+    session.chart.rotation = 7.0f;
     page->on_ShowMap_clicked();
     QCursor::setPos(view->mapToGlobal(shown.topLeft() + QPoint(700, 400)));
 
     // The machine may be busy: the variants run interleaved, round by round, so that they see the
     // same load, and the medians are compared.
     // The baseline paints into a canvas of its own, as the page's canvas is shared with the view.
-    QImage canvas(page->rightCanvas.size(), page->rightCanvas.format());
-    const QImage &scaled = page->rightScaledImage;
+    QImage canvas(TestAccess::rightCanvas(*page).size(), TestAccess::rightCanvas(*page).format());
+    const QImage &scaled = TestAccess::rightScaledImage(*page);
     const QList<QPair<const char *, std::function<void()>>> variants{
         {"photograph alone into the canvas", [&] {
              QPainter p(&canvas);

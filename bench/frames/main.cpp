@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cameraimage.h"
+#include "picturefit.h"
 #include "captureview.h"
 #include "videosurface.h"
 #include "benchsupport.h"
@@ -97,7 +98,7 @@ int main(int argc, char **argv)
     QObject::connect(&surface, &VideoSurface::readyRead, [&](const QImage &image) {
         // What the main window does with every frame.
         currentFrame = CameraImage::brightness(image, value, std::move(currentFrame));
-        CameraImage::showFitted(label, currentFrame);
+        PictureFit::show(label, currentFrame);
     });
     QImage scaled;
     auto copyAndScale = [&] {

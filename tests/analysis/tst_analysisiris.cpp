@@ -19,6 +19,7 @@
 #include "irisrenderer.h"
 #include "mainwindow.h"
 #include "placementconfidence.h"
+#include "testaccess.h"
 #include "testsupport.h"
 
 // The analysis page driven as a practitioner drives it: photographs handed over by the main
@@ -55,6 +56,7 @@ class TestAnalysisIris : public MainWindowTestCase
     }
 
     AnalysisIris *page() const { return window->analysisIris; }
+    AnalysisSession &session() const { return TestAccess::session(*page()); }
     AnalysisViewLabel *view() const { return w<AnalysisViewLabel>("AnalysisView"); }
     QPushButton *button(const char *name) const { return w<QPushButton>(name); }
     QString labelText(const char *name) const { return w<QLabel>(name)->text(); }
@@ -102,7 +104,7 @@ class TestAnalysisIris : public MainWindowTestCase
         window->rightIrisImagePath = right;
         window->leftIrisImagePath = left;
         button("SwitchToAnalysis")->click();
-        QCOMPARE(window->currentMode, 6);
+        QCOMPARE(window->currentMode, Mode::Analysis);
         QCOMPARE(w<QStackedWidget>("stackedWidget")->currentWidget(), page());
     }
 
@@ -116,10 +118,10 @@ class TestAnalysisIris : public MainWindowTestCase
     // Moves the pointer to a point of the displayed photograph, as the mouse would.
     void moveTo(QPoint display)
     {
-        const QPoint local = page()->displayRect.topLeft() + display;
+        const QPoint local = session().displayRect.topLeft() + display;
         QCursor::setPos(view()->mapToGlobal(local));
         QTest::mouseMove(view(), local);
-        QTRY_COMPARE(page()->cursorPos, view()->mapToGlobal(local));
+        QTRY_COMPARE(TestAccess::cursorPos(*page()), view()->mapToGlobal(local));
     }
 
     void press(Qt::MouseButton b = Qt::LeftButton)
@@ -147,13 +149,13 @@ class TestAnalysisIris : public MainWindowTestCase
         clickAt(centre + QPoint(pupil, 0));
         clickAt(centre + QPoint(wreath, 0));
         clickAt(centre + QPoint(iris, 0));
-        QVERIFY(!page()->setting);
+        QVERIFY(!session().setting);
     }
 
     // The point at an angle and distance from the chart centre, on the display.
     QPoint polar(double angle, int radius) const
     {
-        return ChartGeometry::ToPoint(page()->chart.centre, float(angle), radius);
+        return ChartGeometry::ToPoint(session().chart.centre, float(angle), radius);
     }
 
     QString reportFolder() const { return FileStore::reportFolderPath(window->dataRootPath, clientId); }
@@ -177,7 +179,7 @@ class TestAnalysisIris : public MainWindowTestCase
     {
         moveTo(display);
         page()->showToolTips();
-        QVERIFY(!page()->currentResult.isEmpty());
+        QVERIFY(!session().currentResult.isEmpty());
         answerer->answer(QMessageBox::Yes);
         press();
         release();
@@ -193,7 +195,7 @@ class TestAnalysisIris : public MainWindowTestCase
         placeChart(QPoint(320, 240), 55, 110, 330);
         button("RightIris")->click();
         button("StartAnalysis")->click();
-        QVERIFY(page()->analysing);
+        QVERIFY(session().analysing);
     }
 
 private slots:
@@ -272,10 +274,10 @@ private slots:
         const QString right = photograph(QStringLiteral("R20240101101010") + suffix, size, format);
         openAnalysis(right, QString());
         QCOMPARE(labelText("IrisFilename"), QFileInfo(right).fileName());
-        QCOMPARE(page()->rightImageWidth, size.width());
+        QCOMPARE(session().rightImageWidth, size.width());
         const QSize viewSize = view()->size();
-        const QRect r = page()->displayRect;
-        QCOMPARE(r, page()->rightDisplayRect);
+        const QRect r = session().displayRect;
+        QCOMPARE(r, session().rightDisplayRect);
         if (float(size.width()) / float(size.height()) > float(viewSize.width()) / float(viewSize.height())) {
             QCOMPARE(r.width(), viewSize.width());
             QCOMPARE(r.y(), (viewSize.height() - r.height()) / 2);
@@ -284,11 +286,11 @@ private slots:
             QCOMPARE(r.x(), (viewSize.width() - r.width()) / 2);
         }
         QCOMPARE(view()->pixmap().size(), r.size());
-        QCOMPARE(page()->rightCanvas.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(TestAccess::rightCanvas(*page()).format(), QImage::Format_ARGB32_Premultiplied);
 
         // The chart can be placed on it like on any other photograph.
         placeChart(QPoint(r.width() / 2, r.height() / 2), 40, 80, 200);
-        QVERIFY(page()->rightParameters.set);
+        QVERIFY(session().rightParameters.set);
     }
 
     void anEyeWithoutPhotographStaysEmpty()
@@ -301,7 +303,7 @@ private slots:
         file.close();
         openAnalysis(photograph(QStringLiteral("R1.jpg"), QSize(640, 480)), broken);
         QVERIFY(!view()->pixmap().isNull());
-        QVERIFY(page()->leftCanvas.isNull());
+        QVERIFY(TestAccess::leftCanvas(*page()).isNull());
 
         button("LeftIris")->click();
         QCOMPARE(labelText("IrisFilename"), QStringLiteral("L1.jpg"));
@@ -309,8 +311,8 @@ private slots:
         button("StartAnalysis")->click();
         moveTo(QPoint(10, 10));
         page()->showToolTips();
-        QVERIFY(page()->locationName.isEmpty());
-        QVERIFY(page()->currentResult.isEmpty());
+        QVERIFY(TestAccess::locationName(*page()).isEmpty());
+        QVERIFY(session().currentResult.isEmpty());
 
         button("RightIris")->click();
         QVERIFY(!view()->pixmap().isNull());
@@ -322,7 +324,7 @@ private slots:
         const QString right = photograph(QStringLiteral("R1.jpg"), QSize(640, 480));
         QVERIFY(QDir(FileStore::reportFolderPath(window->dataRootPath, clientId)).removeRecursively());
         openAnalysis(right, QString());
-        QVERIFY(page()->rightImage.isNull());
+        QVERIFY(TestAccess::rightImage(*page()).isNull());
         QVERIFY(view()->pixmap().isNull());
     }
 
@@ -332,50 +334,50 @@ private slots:
         const QPoint c(300, 250);
         button("SetIrisParameters")->click();
         QCOMPARE(button("SetIrisParameters")->text(), QStringLiteral("Cancel set"));
-        QCOMPARE(page()->setStep, 1);
+        QCOMPARE(session().setStep, 1);
 
         // A right press at step 2 goes back to placing the centre.
         clickAt(c + QPoint(20, 0));
-        QCOMPARE(page()->setStep, 2);
+        QCOMPARE(session().setStep, 2);
         QTest::mousePress(view(), Qt::RightButton);
         QTest::mouseRelease(view(), Qt::RightButton);
-        QCOMPARE(page()->setStep, 1);
+        QCOMPARE(session().setStep, 1);
         clickAt(c);
-        QCOMPARE(page()->chart.centre, c);
+        QCOMPARE(session().chart.centre, c);
         clickAt(c + QPoint(40, 0));
-        QCOMPARE(page()->setStep, 3);
-        QCOMPARE(page()->chart.pupil, 40);
+        QCOMPARE(session().setStep, 3);
+        QCOMPARE(session().chart.pupil, 40);
         // The wreath must lie outside the pupil, the iris outside the wreath.
         clickAt(c + QPoint(30, 0));
-        QCOMPARE(page()->setStep, 3);
+        QCOMPARE(session().setStep, 3);
         clickAt(c + QPoint(0, -80));
-        QCOMPARE(page()->setStep, 4);
-        QCOMPARE(page()->chart.wreath, 80);
+        QCOMPARE(session().setStep, 4);
+        QCOMPARE(session().chart.wreath, 80);
         clickAt(c + QPoint(-80, 0));
-        QCOMPARE(page()->setStep, 4);
-        QVERIFY(!page()->rightParameters.set);
+        QCOMPARE(session().setStep, 4);
+        QVERIFY(!session().rightParameters.set);
         clickAt(c + QPoint(0, 200));
-        QCOMPARE(page()->setStep, 0);
+        QCOMPARE(session().setStep, 0);
         QCOMPARE(button("SetIrisParameters")->text(), QStringLiteral("Set"));
 
-        const double s = double(page()->rightDisplayRect.width()) / 1280.0;
-        const ChartParameters &stored = page()->rightParameters;
+        const double s = double(session().rightDisplayRect.width()) / 1280.0;
+        const ChartParameters &stored = session().rightParameters;
         QVERIFY(stored.set);
         QCOMPARE(stored.centreX, float(300 / s));
         QCOMPARE(stored.pupil, float(40 / s));
         QCOMPARE(stored.wreath, float(80 / s));
         QCOMPARE(stored.iris, float(200 / s));
         // Only the eye on display is placed.
-        QVERIFY(!page()->leftParameters.set);
-        QCOMPARE(page()->leftParameters.iris, 0.0f);
+        QVERIFY(!session().leftParameters.set);
+        QCOMPARE(session().leftParameters.iris, 0.0f);
 
         // A right press at step 1 ends the procedure without storing anything.
         button("SetIrisParameters")->click();
         QTest::mousePress(view(), Qt::RightButton);
         QTest::mouseRelease(view(), Qt::RightButton);
-        QVERIFY(!page()->setting);
+        QVERIFY(!session().setting);
         QCOMPARE(button("SetIrisParameters")->text(), QStringLiteral("Set"));
-        QCOMPARE(page()->rightParameters.iris, float(200 / s));
+        QCOMPARE(session().rightParameters.iris, float(200 / s));
     }
 
     void draggingMovesCentreAndRings()
@@ -383,64 +385,64 @@ private slots:
         openTwoPhotographs();
         const QPoint c(300, 250);
         placeChart(c, 40, 80, 200);
-        const double s = double(page()->rightDisplayRect.width()) / 1280.0;
+        const double s = double(session().rightDisplayRect.width()) / 1280.0;
 
         // The iris edge, grabbed within 4 px, follows the pointer and is stored on release.
         moveTo(c + QPoint(203, 0));
         press();
         moveTo(c + QPoint(220, 0));
-        QCOMPARE(page()->chart.iris, 220);
+        QCOMPARE(session().chart.iris, 220);
         release();
-        QCOMPARE(page()->rightParameters.iris, float(220 / s));
-        QVERIFY(!page()->irisGrabbed);
+        QCOMPARE(session().rightParameters.iris, float(220 / s));
+        QVERIFY(!session().irisGrabbed);
         moveTo(c + QPoint(230, 0));
-        QCOMPARE(page()->chart.iris, 220);
+        QCOMPARE(session().chart.iris, 220);
 
         // The wreath moves the band fractions with it.
         moveTo(c + QPoint(0, -80));
         press();
         moveTo(c + QPoint(0, -120));
         release();
-        QCOMPARE(page()->chart.wreath, 120);
-        QCOMPARE(page()->geometry.fractions()[1], float(120 - 40) / float(220 - 40));
+        QCOMPARE(session().chart.wreath, 120);
+        QCOMPARE(session().geometry.fractions()[1], float(120 - 40) / float(220 - 40));
 
         // The centre, grabbed inside half the pupil, keeps its offset to the pointer.
         moveTo(c + QPoint(5, 5));
         press();
         moveTo(c + QPoint(55, 35));
         release();
-        QCOMPARE(page()->chart.centre, c + QPoint(50, 30));
-        QCOMPARE(page()->rightParameters.centreX, float((c.x() + 50) / s));
+        QCOMPARE(session().chart.centre, c + QPoint(50, 30));
+        QCOMPARE(session().rightParameters.centreX, float((c.x() + 50) / s));
 
         // Dragged past the photograph's edge, the pointer stops at the edge.
-        const QPoint nc = page()->chart.centre;
+        const QPoint nc = session().chart.centre;
         moveTo(nc + QPoint(5, 0));
         press();
-        const QPoint outside = QPoint(page()->displayRect.width() + 60, nc.y()) - QPoint(0, 0);
-        QCursor::setPos(view()->mapToGlobal(page()->displayRect.topLeft() + outside));
-        QTest::mouseMove(view(), page()->displayRect.topLeft() + outside);
-        QTRY_COMPARE(page()->pointer.x(), page()->displayRect.width());
+        const QPoint outside = QPoint(session().displayRect.width() + 60, nc.y()) - QPoint(0, 0);
+        QCursor::setPos(view()->mapToGlobal(session().displayRect.topLeft() + outside));
+        QTest::mouseMove(view(), session().displayRect.topLeft() + outside);
+        QTRY_COMPARE(session().pointer.x(), session().displayRect.width());
         release();
-        QCOMPARE(page()->chart.centre.x(), page()->displayRect.width() - 5);
+        QCOMPARE(session().chart.centre.x(), session().displayRect.width() - 5);
     }
 
     void aReleaseEndsEveryDrag()
     {
         openTwoPhotographs();
         // Nothing placed: all radii are 0, so a press at the centre grabs the three rings.
-        const QPoint c = page()->chart.centre;
+        const QPoint c = session().chart.centre;
         moveTo(c);
         press();
-        QVERIFY(page()->pupilGrabbed && page()->wreathGrabbed && page()->irisGrabbed);
-        QVERIFY(!page()->centreGrabbed);
+        QVERIFY(session().pupilGrabbed && session().wreathGrabbed && session().irisGrabbed);
+        QVERIFY(!session().centreGrabbed);
         moveTo(c + QPoint(50, 0));
-        QCOMPARE(page()->chart.iris, 50);
+        QCOMPARE(session().chart.iris, 50);
         release();
         // Not placed yet: nothing is stored, but nothing keeps following the pointer either.
-        QCOMPARE(page()->rightParameters.iris, 0.0f);
-        QVERIFY(!page()->pupilGrabbed && !page()->wreathGrabbed && !page()->irisGrabbed);
+        QCOMPARE(session().rightParameters.iris, 0.0f);
+        QVERIFY(!session().pupilGrabbed && !session().wreathGrabbed && !session().irisGrabbed);
         moveTo(c + QPoint(90, 0));
-        QCOMPARE(page()->chart.iris, 50);
+        QCOMPARE(session().chart.iris, 50);
     }
 
     void lockingStopsDragsAndRotation()
@@ -455,13 +457,13 @@ private slots:
         press();
         moveTo(QPoint(520, 250));
         release();
-        QCOMPARE(page()->chart.iris, 200);
+        QCOMPARE(session().chart.iris, 200);
         button("RotateUp")->click();
-        QCOMPARE(page()->chart.rotation, 0.0f);
+        QCOMPARE(session().chart.rotation, 0.0f);
         QWheelEvent wheel(QPointF(10, 10), view()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view(), &wheel);
-        QCOMPARE(page()->chart.rotation, 0.0f);
+        QCOMPARE(session().chart.rotation, 0.0f);
 
         // Unlocking during an analysis leaves the dial disabled.
         button("StartAnalysis")->click();
@@ -477,37 +479,37 @@ private slots:
         openTwoPhotographs();
         auto *dial = w<QDial>("Angledial");
         dial->setValue(40);
-        QCOMPARE(page()->chart.rotation, -5.0f);
+        QCOMPARE(session().chart.rotation, -5.0f);
         QCOMPARE(labelText("IrisFilename"), QStringLiteral("Delta Angle ( -5 )"));
-        QCOMPARE(page()->rightParameters.rotation, -5.0f);
+        QCOMPARE(session().rightParameters.rotation, -5.0f);
         button("RotateUp")->click();
         QCOMPARE(dial->value(), 41);
         QCOMPARE(labelText("IrisFilename"), QStringLiteral("Delta Angle ( -4 )"));
         button("RotateDown")->click();
         button("RotateDown")->click();
-        QCOMPARE(page()->chart.rotation, -6.0f);
+        QCOMPARE(session().chart.rotation, -6.0f);
 
         QWheelEvent up(QPointF(10, 10), view()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
                        Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view(), &up);
         QCOMPARE(view()->wheelDirection, 1);
-        QCOMPARE(page()->chart.rotation, -5.0f);
+        QCOMPARE(session().chart.rotation, -5.0f);
 
         // The rotation stops at its limits.
         dial->setValue(90);
         button("RotateUp")->click();
-        QCOMPARE(page()->chart.rotation, 45.0f);
+        QCOMPARE(session().chart.rotation, 45.0f);
         QCOMPARE(dial->value(), 90);
         dial->setValue(0);
         button("RotateDown")->click();
-        QCOMPARE(page()->chart.rotation, -45.0f);
+        QCOMPARE(session().chart.rotation, -45.0f);
         QCOMPARE(dial->value(), 0);
 
         // While analysing the buttons do nothing.
         button("StartAnalysis")->click();
         QVERIFY(!dial->isEnabled());
         button("RotateUp")->click();
-        QCOMPARE(page()->chart.rotation, -45.0f);
+        QCOMPARE(session().chart.rotation, -45.0f);
     }
 
     void coloursAndPatternsStopAtTheirEnds()
@@ -521,7 +523,7 @@ private slots:
             button("NextColor")->click();
             QCOMPARE(labelText("IrisColor"), c);
         }
-        QCOMPARE(page()->colourIndex, 4);
+        QCOMPARE(session().colourIndex, 4);
         button("PerviousColor")->click();
         QCOMPARE(labelText("IrisColor"), QStringLiteral("Deep Brown"));
 
@@ -532,7 +534,7 @@ private slots:
         button("NextType")->click();
         button("NextType")->click();
         QCOMPARE(labelText("IrisSymptomType"), QStringLiteral("Pit / Radial Furrow"));
-        QCOMPARE(page()->patternIndex, 3);
+        QCOMPARE(session().patternIndex, 3);
         button("PerviousType")->click();
         QCOMPARE(labelText("IrisSymptomType"), QStringLiteral("Pigment Spot"));
 
@@ -576,15 +578,15 @@ private slots:
         openTwoPhotographs();
         placeChart(QPoint(300, 250), 55, 110, 330);
         w<QDial>("Angledial")->setValue(55);
-        QCOMPARE(page()->chart.rotation, 10.0f);
+        QCOMPARE(session().chart.rotation, 10.0f);
         button("StartAnalysis")->click();
         // Ring 1 spans 55 .. 60 px.
         moveTo(polar(angle, 57));
         QEvent tip(QEvent::ToolTip);
         QApplication::sendEvent(page(), &tip);
-        QCOMPARE(page()->locationName, zone);
-        QCOMPARE(page()->currentResult.location, zone);
-        QVERIFY(page()->toolTipText.contains(zone));
+        QCOMPARE(TestAccess::locationName(*page()), zone);
+        QCOMPARE(session().currentResult.location, zone);
+        QVERIFY(TestAccess::toolTipText(*page()).contains(zone));
     }
 
     void toolTipMarkupInItsFourForms()
@@ -598,32 +600,32 @@ private slots:
                                + S + QStringLiteral("<td valign=middle align=center>") + S
                                + QStringLiteral("<b><span style=\"font-size:xx-large;\">Stomach");
         page()->showToolTips();
-        QCOMPARE(page()->toolTipText, header + QStringLiteral("</span></b></td></tr></tbody></table>"));
-        QCOMPARE(page()->organPicturePath, QStringLiteral(":/Iris/organ/o1.jpg"));
+        QCOMPARE(TestAccess::toolTipText(*page()), header + QStringLiteral("</span></b></td></tr></tbody></table>"));
+        QCOMPARE(TestAccess::organPicturePath(*page()), QStringLiteral(":/Iris/organ/o1.jpg"));
 
         button("ShowOrgan")->click();
         page()->showToolTips();
         const QString picture = QStringLiteral("<img src = \":/Iris/organ/o1.jpg\"> </td></tr></tbody></table>");
-        QCOMPARE(page()->toolTipText, header + QStringLiteral("</span></b></td></tr><tr><td>") + S + picture);
+        QCOMPARE(TestAccess::toolTipText(*page()), header + QStringLiteral("</span></b></td></tr><tr><td>") + S + picture);
 
-        const resultIrisStruct &r = page()->currentResult;
+        const resultIrisStruct &r = session().currentResult;
         const QString details = r.colour + QStringLiteral("<br>") + r.pattern + QStringLiteral("<br>") + r.symptom
                                 + QStringLiteral("<br>") + r.precautions + QStringLiteral("<br>") + r.healthAdvice
                                 + QStringLiteral("<br>") + r.furtherAdvice + QStringLiteral("<br>");
         QVERIFY(!r.symptom.isEmpty());
         QTest::mousePress(view(), Qt::RightButton);
-        QVERIFY(page()->detailTip);
-        QCOMPARE(page()->toolTipText,
+        QVERIFY(session().detailTip);
+        QCOMPARE(TestAccess::toolTipText(*page()),
                  header + QStringLiteral("</span></b></td></tr><tr><td>") + S
                      + QStringLiteral("<td style=\"width: 150px;\" rowspan=\"2\" valign=middle align=center>") + S
                      + QStringLiteral("<span style=\"font-size:x-large;\">") + details
                      + QStringLiteral("</span></td></tr><tr><td>") + S + picture);
         QTest::mouseRelease(view(), Qt::RightButton);
-        QVERIFY(!page()->detailTip);
+        QVERIFY(!session().detailTip);
 
         button("ShowOrgan")->click();
         QTest::mousePress(view(), Qt::RightButton);
-        QCOMPARE(page()->toolTipText,
+        QCOMPARE(TestAccess::toolTipText(*page()),
                  header + QStringLiteral("</span></b></td></tr><tr>") + S
                      + QStringLiteral("<td style=\"width: 150px;\" valign=middle align=center>") + S
                      + QStringLiteral("<span style=\"font-size:x-large;\">") + details
@@ -633,8 +635,8 @@ private slots:
         // Outside the iris no zone is named.
         moveTo(polar(0, 335));
         page()->showToolTips();
-        QVERIFY(page()->locationName.isEmpty());
-        QVERIFY(page()->currentResult.isEmpty());
+        QVERIFY(TestAccess::locationName(*page()).isEmpty());
+        QVERIFY(session().currentResult.isEmpty());
     }
 
     // A knowledge base replaced in the user's folder must not put markup into tips and questions.
@@ -642,10 +644,10 @@ private slots:
     {
         openTwoPhotographs();
         button("StartAnalysis")->click();
-        page()->locationName = QStringLiteral("<img src=\"x\">Liver & Gall");
-        page()->currentResult = resultIrisStruct{page()->locationName, QStringLiteral("Brown"), QStringLiteral("Pit"),
+        TestAccess::locationName(*page()) = QStringLiteral("<img src=\"x\">Liver & Gall");
+        session().currentResult = resultIrisStruct{TestAccess::locationName(*page()), QStringLiteral("Brown"), QStringLiteral("Pit"),
                                                  QStringLiteral("<b>bold</b> \"quoted\""), {}, {}, {}};
-        page()->detailTip = true;
+        session().detailTip = true;
         const QString tip = page()->toolTipMarkup();
         QVERIFY(tip.contains(QStringLiteral("&lt;img src=\"x\"&gt;Liver &amp; Gall")));
         QVERIFY(tip.contains(QStringLiteral("&lt;b&gt;bold&lt;/b&gt; \"quoted\"<br>")));
@@ -664,7 +666,7 @@ private slots:
         QEvent tip(QEvent::ToolTip);
         QVERIFY(page()->event(&tip));
         QVERIFY(!tip.isAccepted());
-        QVERIFY(page()->locationName.isEmpty());
+        QVERIFY(TestAccess::locationName(*page()).isEmpty());
     }
 
     void confirmedFindingsGoToTheEyeShown()
@@ -681,7 +683,7 @@ private slots:
         QVERIFY(answerer->shown.isEmpty());
 
         page()->showToolTips();
-        const resultIrisStruct r = page()->currentResult;
+        const resultIrisStruct r = session().currentResult;
         answerer->answer(QMessageBox::Yes);
         press();
         release();
@@ -694,9 +696,9 @@ private slots:
                      + r.furtherAdvice + QStringLiteral("<br>") + QStringLiteral("</span></td></tr><tr><td>\n")
                      + QStringLiteral("Add this to report?"));
         QCOMPARE(answerer->last().buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(page()->rightResults.size(), 1);
-        QCOMPARE(page()->rightResults.first().location, QStringLiteral("Stomach"));
-        QCOMPARE(page()->rightResults.first().colour, QStringLiteral("Golden Yellow"));
+        QCOMPARE(session().rightResults.size(), 1);
+        QCOMPARE(session().rightResults.first().location, QStringLiteral("Stomach"));
+        QCOMPARE(session().rightResults.first().colour, QStringLiteral("Golden Yellow"));
 
         // The same finding may be added again; No adds nothing.
         answerer->answer(QMessageBox::Yes);
@@ -705,13 +707,13 @@ private slots:
         answerer->answer(QMessageBox::No);
         press();
         release();
-        QCOMPARE(page()->rightResults.size(), 2);
-        QVERIFY(page()->leftResults.isEmpty());
+        QCOMPARE(session().rightResults.size(), 2);
+        QVERIFY(session().leftResults.isEmpty());
 
         // Finishing ends the analysis; nothing found before offers itself afterwards.
         button("StartAnalysis")->click();
         QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Start Analysis"));
-        QVERIFY(page()->currentResult.isEmpty());
+        QVERIFY(session().currentResult.isEmpty());
         button("StartAnalysis")->click();
         press();
         release();
@@ -739,7 +741,7 @@ private slots:
         QCOMPARE(reportFolderEntries(), QStringList{QStringLiteral("20200101000000.html")});
         QCOMPARE(answerer->shown.size(), 1);
         QCOMPARE(reportList()->count(), 0);
-        QVERIFY(page()->reportFilePath.isEmpty());
+        QVERIFY(TestAccess::reportFilePath(*page()).isEmpty());
     }
 
     void findingsOnlyForTheLeftEye()
@@ -747,17 +749,17 @@ private slots:
         startOnBothEyes();
         button("LeftIris")->click();
         confirmAt(polar(90, 57));
-        QCOMPARE(page()->leftResults.size(), 1);
-        QVERIFY(page()->rightResults.isEmpty());
-        const resultIrisStruct finding = page()->leftResults.constFirst();
+        QCOMPARE(session().leftResults.size(), 1);
+        QVERIFY(session().rightResults.isEmpty());
+        const resultIrisStruct finding = session().leftResults.constFirst();
 
         button("StartAnalysis")->click();
         QCOMPARE(answerer->shown.size(), 1);
         const QStringList written = reportFolderEntries();
         QCOMPARE(written.size(), 1);
         const QString path = reportFolder() + QLatin1Char('/') + written.constFirst();
-        QCOMPARE(page()->reportFilePath, path);
-        QVERIFY(page()->leftResults.isEmpty());
+        QCOMPARE(TestAccess::reportFilePath(*page()), path);
+        QVERIFY(session().leftResults.isEmpty());
         const QString html = read(path);
         QVERIFY(html.contains(QStringLiteral("Client : Ada Lovelace")));
         QVERIFY(html.contains(QStringLiteral("Right Iris File : R20240101101010")));
@@ -791,8 +793,8 @@ private slots:
         button("LeftIris")->click();
         button("NextColor")->click();
         confirmAt(polar(270, 57));
-        const QList<resultIrisStruct> right = page()->rightResults;
-        const QList<resultIrisStruct> left = page()->leftResults;
+        const QList<resultIrisStruct> right = session().rightResults;
+        const QList<resultIrisStruct> left = session().leftResults;
         QCOMPARE(right.size(), 1);
         QCOMPARE(left.size(), 1);
 
@@ -831,13 +833,13 @@ private slots:
         QCOMPARE(answerer->last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(answerer->last().textFormat, Qt::PlainText);
         QVERIFY(answerer->last().hasParent);
-        QCOMPARE(page()->rightResults.size(), 1);
-        QCOMPARE(page()->rightResults.constFirst().location, right.constFirst().location);
-        QCOMPARE(page()->leftResults.size(), 1);
-        QCOMPARE(page()->leftResults.constFirst().colour, QStringLiteral("Brown"));
+        QCOMPARE(session().rightResults.size(), 1);
+        QCOMPARE(session().rightResults.constFirst().location, right.constFirst().location);
+        QCOMPARE(session().leftResults.size(), 1);
+        QCOMPARE(session().leftResults.constFirst().colour, QStringLiteral("Brown"));
         // The analysis stays open, so leaving the page cannot discard what it kept.
         QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Finish Analysis"));
-        QVERIFY(page()->analysing);
+        QVERIFY(session().analysing);
         QVERIFY(!button("SwitchToReport")->isEnabled());
         // Nothing beside the reports that were there, not even a temporary file; they are untouched.
         QCOMPARE(reportFolderEntries(), taken);
@@ -846,7 +848,7 @@ private slots:
                 QCOMPARE(read(reportFolder() + QLatin1Char('/') + name), QStringLiteral("an earlier report"));
         }
         QCOMPARE(reportList()->count(), 0);
-        QVERIFY(page()->reportFilePath.isEmpty());
+        QVERIFY(TestAccess::reportFilePath(*page()).isEmpty());
 
         // Once the way is clear, the next Finish writes both eyes' findings.
         QVERIFY(QDir(reportFolder()).removeRecursively());
@@ -862,7 +864,7 @@ private slots:
         const qsizetype rightAt = html.indexOf(QStringLiteral("Colour : Golden Yellow"));
         const qsizetype leftAt = html.indexOf(QStringLiteral("Colour : Brown"));
         QVERIFY(rightAt > 0 && leftAt > rightAt);
-        QVERIFY(page()->rightResults.isEmpty() && page()->leftResults.isEmpty());
+        QVERIFY(session().rightResults.isEmpty() && session().leftResults.isEmpty());
         QCOMPARE(reportList()->count(), 1);
         QCOMPARE(reportList()->item(0)->text(), written.constFirst());
     }
@@ -876,18 +878,18 @@ private slots:
             QVERIFY2(!button(name)->isEnabled(), name);
 
         // Cancel asks first; No keeps the analysis running.
-        page()->rightResults.append(resultIrisStruct{QStringLiteral("Stomach"), {}, {}, {}, {}, {}, {}});
+        session().rightResults.append(resultIrisStruct{QStringLiteral("Stomach"), {}, {}, {}, {}, {}, {}});
         answerer->answer(QMessageBox::No);
         button("CancelAnalysis")->click();
         QCOMPARE(answerer->last().title, QStringLiteral("Cancel Analysis"));
         QCOMPARE(answerer->last().text, QStringLiteral("Do you want to cancel analysis?"));
-        QVERIFY(page()->analysing);
-        QCOMPARE(page()->rightResults.size(), 1);
+        QVERIFY(session().analysing);
+        QCOMPARE(session().rightResults.size(), 1);
 
         answerer->answer(QMessageBox::Yes);
         button("CancelAnalysis")->click();
-        QVERIFY(!page()->analysing);
-        QVERIFY(page()->rightResults.isEmpty());
+        QVERIFY(!session().analysing);
+        QVERIFY(session().rightResults.isEmpty());
         QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Start Analysis"));
         for (const char *name : navigation)
             QVERIFY2(button(name)->isEnabled(), name);
@@ -906,7 +908,7 @@ private slots:
         button("StartAnalysis")->click();
         QVERIFY(!button("SwitchToIris")->isEnabled());
         window->ResetClientRelatedDialog();
-        QVERIFY(!page()->analysing);
+        QVERIFY(!session().analysing);
         for (const char *name : navigation)
             QVERIFY2(button(name)->isEnabled(), name);
     }
@@ -919,32 +921,32 @@ private slots:
         button("LeftIris")->click();
         // The dial comes back to the left eye's rotation, and says so in place of the file name.
         QCOMPARE(labelText("IrisFilename"), QStringLiteral("Delta Angle ( 0 )"));
-        QCOMPARE(page()->chart.iris, 0);
+        QCOMPARE(session().chart.iris, 0);
         QCOMPARE(w<QDial>("Angledial")->value(), 45);
         placeChart(QPoint(320, 240), 30, 60, 150);
 
         button("RightIris")->click();
-        QCOMPARE(page()->chart.centre, QPoint(300, 250));
-        QCOMPARE(page()->chart.pupil, 40);
-        QCOMPARE(page()->chart.wreath, 80);
-        QCOMPARE(page()->chart.iris, 200);
-        QCOMPARE(page()->chart.rotation, 5.0f);
+        QCOMPARE(session().chart.centre, QPoint(300, 250));
+        QCOMPARE(session().chart.pupil, 40);
+        QCOMPARE(session().chart.wreath, 80);
+        QCOMPARE(session().chart.iris, 200);
+        QCOMPARE(session().chart.rotation, 5.0f);
         QCOMPARE(labelText("IrisFilename"), QStringLiteral("Delta Angle ( 5 )"));
         button("LeftIris")->click();
-        QCOMPARE(page()->chart.iris, 150);
+        QCOMPARE(session().chart.iris, 150);
     }
 
     void resizingKeepsTheChartOnThePhotograph()
     {
         openTwoPhotographs();
         placeChart(QPoint(300, 250), 40, 80, 200);
-        const ChartParameters before = page()->rightParameters;
+        const ChartParameters before = session().rightParameters;
         window->resize(window->width() + 320, window->height() + 240);
-        QTRY_VERIFY(page()->rightDisplayRect.width() > 0 && page()->viewRect.width() == view()->width());
-        const double s = double(page()->rightDisplayRect.width()) / 1280.0;
-        QCOMPARE(page()->chart.iris, int(double(before.iris) * s + 1e-3));
-        QCOMPARE(page()->chart.centre.x(), int(double(before.centreX) * s + 1e-3));
-        QCOMPARE(view()->pixmap().size(), page()->rightDisplayRect.size());
+        QTRY_VERIFY(session().rightDisplayRect.width() > 0 && TestAccess::viewRect(*page()).width() == view()->width());
+        const double s = double(session().rightDisplayRect.width()) / 1280.0;
+        QCOMPARE(session().chart.iris, int(double(before.iris) * s + 1e-3));
+        QCOMPARE(session().chart.centre.x(), int(double(before.centreX) * s + 1e-3));
+        QCOMPARE(view()->pixmap().size(), session().rightDisplayRect.size());
     }
 
     void resetEmptiesThePage()
@@ -956,18 +958,18 @@ private slots:
         button("StartAnalysis")->click();
         page()->showToolTips();
         page()->ResetAll();
-        QVERIFY(page()->rightImage.isNull() && page()->leftCanvas.isNull());
-        QVERIFY(page()->rightMatrix.empty());
+        QVERIFY(TestAccess::rightImage(*page()).isNull() && TestAccess::leftCanvas(*page()).isNull());
+        QVERIFY(TestAccess::rightMatrix(*page()).empty());
         QVERIFY(view()->pixmap().isNull());
         QVERIFY(labelText("IrisFilename").isEmpty());
         QCOMPARE(button("ShowMap")->text(), QStringLiteral("Show Map"));
         QCOMPARE(button("LockMap")->text(), QStringLiteral("Lock Map"));
         QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Start Analysis"));
-        QVERIFY(page()->currentResult.isEmpty());
-        QCOMPARE(page()->rightParameters.iris, 0.0f);
+        QVERIFY(session().currentResult.isEmpty());
+        QCOMPARE(session().rightParameters.iris, 0.0f);
         // Once placed, an eye stays marked as placed for the rest of the run.
-        QVERIFY(page()->rightParameters.set);
-        QCOMPARE(page()->chart.centre, QPoint(view()->width() / 2, view()->height() / 2));
+        QVERIFY(session().rightParameters.set);
+        QCOMPARE(session().chart.centre, QPoint(view()->width() / 2, view()->height() / 2));
     }
 
     // Five knowledge-base queries per finding; missing tables or rows give empty texts.
@@ -1054,18 +1056,18 @@ private slots:
         openAnalysis(right, left);
         button("LeftIris")->click();
         placeChart(QPoint(100, 100), 10, 20, 30);
-        const ChartParameters leftByHand = page()->leftParameters;
+        const ChartParameters leftByHand = session().leftParameters;
 
         button("Autoset")->click();
 
         // The photographs are 1280 x 960 with the pupil at the middle, radius 115, and the iris edge at 384.
-        const ChartParameters &r = page()->rightParameters;
+        const ChartParameters &r = session().rightParameters;
         QVERIFY(r.set);
         QVERIFY2(qAbs(r.centreX - 640) < 20 && qAbs(r.centreY - 480) < 20, qPrintable(QString::number(r.centreX)));
         QVERIFY2(qAbs(r.pupil - 115) < 20, qPrintable(QString::number(r.pupil)));
         QVERIFY2(qAbs(r.iris - 384) < 20, qPrintable(QString::number(r.iris)));
         QVERIFY(r.pupil < r.wreath && r.wreath < r.iris);
-        const ChartParameters &l = page()->leftParameters;
+        const ChartParameters &l = session().leftParameters;
         if (leftHasEye) {
             QVERIFY2(qAbs(l.iris - 384) < 20, qPrintable(QString::number(l.iris)));
         } else {
@@ -1074,11 +1076,11 @@ private slots:
             QCOMPARE(l.set, leftByHand.set);
         }
         // Shown like a switch to the right eye, with the map on.
-        QVERIFY(page()->rightEyeShown);
-        QVERIFY(page()->mapShown);
+        QVERIFY(session().rightEyeShown);
+        QVERIFY(session().mapShown);
         QCOMPARE(button("ShowMap")->text(), QStringLiteral("Hide Map"));
-        QCOMPARE(page()->displayRect, page()->rightDisplayRect);
-        QCOMPARE(page()->chart.iris, int(r.iris * page()->rightDisplayRect.width() / 1280.0 + 0.001));
+        QCOMPARE(session().displayRect, session().rightDisplayRect);
+        QCOMPARE(session().chart.iris, int(r.iris * session().rightDisplayRect.width() / 1280.0 + 0.001));
         // The status line gives each applied eye's confidence and says which eye kept its chart.
         const QString status = labelText("IrisFilename");
         if (leftHasEye) {
@@ -1091,8 +1093,8 @@ private slots:
                          .hasMatch(),
                      qPrintable(status));
         }
-        QVERIFY(page()->rightAutoConfidence >= PlacementConfidence::applyThreshold);
-        QCOMPARE(status.contains(QString::number(page()->rightAutoConfidence, 'f', 2)), true);
+        QVERIFY(session().rightAutoConfidence >= PlacementConfidence::applyThreshold);
+        QCOMPARE(status.contains(QString::number(session().rightAutoConfidence, 'f', 2)), true);
     }
 
     // Real eye photographs of known geometry, read where they lie (research licences: never
@@ -1118,7 +1120,7 @@ private slots:
 
         for (bool isRight : {true, false}) {
             const Truth t = truthOf(eyes, isRight ? right : left);
-            const ChartParameters &p = isRight ? page()->rightParameters : page()->leftParameters;
+            const ChartParameters &p = isRight ? session().rightParameters : session().leftParameters;
             const QString got = QStringLiteral("%1: centre %2,%3 pupil %4 iris %5")
                                     .arg(isRight ? right : left)
                                     .arg(p.centreX)
@@ -1134,8 +1136,8 @@ private slots:
         }
         const QString status = labelText("IrisFilename");
         QCOMPARE(status, QStringLiteral("Auto: right %1, left %2")
-                             .arg(QString::number(page()->rightAutoConfidence, 'f', 2),
-                                  QString::number(page()->leftAutoConfidence, 'f', 2)));
+                             .arg(QString::number(session().rightAutoConfidence, 'f', 2),
+                                  QString::number(session().leftAutoConfidence, 'f', 2)));
     }
 
     // A photograph without an eye keeps its chart, and the status line says which eye to place by
@@ -1167,28 +1169,28 @@ private slots:
         openAnalysis(right, wallPath);
         button("LeftIris")->click();
         placeChart(QPoint(200, 200), 20, 40, 90);
-        const ChartParameters leftByHand = page()->leftParameters;
+        const ChartParameters leftByHand = session().leftParameters;
         button("RightIris")->click();
-        const ChartParameters rightBefore = page()->rightParameters;
+        const ChartParameters rightBefore = session().rightParameters;
 
         button("Autoset")->click();
 
-        const ChartParameters &l = page()->leftParameters;
+        const ChartParameters &l = session().leftParameters;
         QCOMPARE(l.centreX, leftByHand.centreX);
         QCOMPARE(l.centreY, leftByHand.centreY);
         QCOMPARE(l.pupil, leftByHand.pupil);
         QCOMPARE(l.iris, leftByHand.iris);
         QCOMPARE(l.set, true);
-        QVERIFY(page()->leftAutoConfidence < PlacementConfidence::applyThreshold);
+        QVERIFY(session().leftAutoConfidence < PlacementConfidence::applyThreshold);
         const QString leftSentence = QStringLiteral("Auto could not place the chart on the left eye: place it with Set.");
         if (rightHasEye) {
-            QVERIFY(page()->rightParameters.set);
+            QVERIFY(session().rightParameters.set);
             QCOMPARE(labelText("IrisFilename"), QStringLiteral("Auto: right %1\n")
-                                                    .arg(QString::number(page()->rightAutoConfidence, 'f', 2)) +
+                                                    .arg(QString::number(session().rightAutoConfidence, 'f', 2)) +
                                                     leftSentence);
         } else {
-            QCOMPARE(page()->rightParameters.set, rightBefore.set);
-            QCOMPARE(page()->rightParameters.iris, rightBefore.iris);
+            QCOMPARE(session().rightParameters.set, rightBefore.set);
+            QCOMPARE(session().rightParameters.iris, rightBefore.iris);
             QCOMPARE(labelText("IrisFilename"),
                      QStringLiteral("Auto could not place the chart on the right eye: place it with Set.\n") + leftSentence);
         }

@@ -11,6 +11,7 @@
 #include "dbmanager.h"
 #include "mainwindow.h"
 #include "practicefixture.h"
+#include "testaccess.h"
 #include "testsupport.h"
 
 using PracticeFixture::entries;
@@ -39,7 +40,7 @@ class TestBackupStart : public MainWindowTestCase
     // Shows the window and waits for its first look at the snapshots.
     void showAndWaitForSnapshot()
     {
-        QSignalSpy checked(&window->snapshotScheduler, &SnapshotScheduler::checked);
+        QSignalSpy checked(&TestAccess::snapshotScheduler(*window), &SnapshotScheduler::checked);
         window->show();
         QVERIFY(checked.wait());
     }
@@ -85,8 +86,8 @@ private slots:
         QVERIFY(logIn(*window, QStringLiteral("admin")));
 
         // Tried again later the same day, it fails again without a second box.
-        QSignalSpy checked(&window->snapshotScheduler, &SnapshotScheduler::checked);
-        window->snapshotScheduler.checkNow();
+        QSignalSpy checked(&TestAccess::snapshotScheduler(*window), &SnapshotScheduler::checked);
+        TestAccess::snapshotScheduler(*window).checkNow();
         QVERIFY(checked.wait());
         QCOMPARE(answerer->shown.size(), 1);
     }

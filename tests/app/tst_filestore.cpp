@@ -56,7 +56,7 @@ class TestFileStore : public QObject
 
     static void expectLoggedOutAndLoginFails(MainWindow &window)
     {
-        QCOMPARE(window.currentMode, 0);
+        QCOMPARE(window.currentMode, Mode::Home);
         QVERIFY(!window.loggedIn);
         QVERIFY(window.findChild<QWidget *>(QStringLiteral("Login"))->isEnabled());
         QVERIFY(!tryLogin(window));

@@ -103,7 +103,7 @@ private slots:
                                  "SwitchToAnalysis", "SwitchToIrisSample", "DeviceNamelineEdit", "SelectResolutionCombo"})
             QVERIFY2(!w(name)->isEnabled(), name);
         QVERIFY(w("SwitchToIrisSample")->isHidden());
-        QCOMPARE(window->currentMode, 0);
+        QCOMPARE(window->currentMode, Mode::Home);
         QCOMPARE(window->selectedClientId, -1);
     }
 
@@ -125,16 +125,16 @@ private slots:
         QCOMPARE(answerer->last().icon, QMessageBox::Warning);
         QCOMPARE(answerer->last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(currentPage(), before);
-        QCOMPARE(window->currentMode, 0);
+        QCOMPARE(window->currentMode, Mode::Home);
     }
 
     void userAndClientPagesNeedNoClient()
     {
         window->on_SwitchToUser_clicked();
-        QCOMPARE(window->currentMode, 1);
+        QCOMPARE(window->currentMode, Mode::Users);
         QCOMPARE(currentPage()->objectName(), QStringLiteral("UserDialog"));
         window->on_SwitchToClient_clicked();
-        QCOMPARE(window->currentMode, 2);
+        QCOMPARE(window->currentMode, Mode::Clients);
         QCOMPARE(currentPage()->objectName(), QStringLiteral("ClientDialog"));
         QVERIFY(w("SwitchToIrisSample")->isHidden());
         QVERIFY(!w("SwitchToDelete")->isEnabled());
@@ -145,30 +145,30 @@ private slots:
     {
         selectClient();
         QTest::mouseClick(w<QPushButton>("SwitchToIris"), Qt::LeftButton);
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
         QVERIFY(!w("SwitchToIrisSample")->isHidden());
         QVERIFY(w("SwitchToDelete")->isEnabled());
 
         // The sample page keeps the mode it was opened from.
         QTest::mouseClick(w<QPushButton>("SwitchToIrisSample"), Qt::LeftButton);
         QCOMPARE(currentPage()->objectName(), QStringLiteral("IrisSample"));
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
 
         QTest::mouseClick(w<QPushButton>("SwitchToReport"), Qt::LeftButton);
-        QCOMPARE(window->currentMode, 9);
+        QCOMPARE(window->currentMode, Mode::Reports);
         QVERIFY(w("SwitchToIrisSample")->isHidden());
         QVERIFY(!w("SwitchToDelete")->isEnabled());
 
         // Import, Compare and Analysis are reachable from the iris page only.
         for (const char *name : {"SwitchToImport", "ImageCompare", "SwitchToAnalysis"}) {
             QTest::mouseClick(w<QPushButton>(name), Qt::LeftButton);
-            QCOMPARE(window->currentMode, 9);
+            QCOMPARE(window->currentMode, Mode::Reports);
         }
         QVERIFY(answerer->shown.isEmpty());
 
         window->on_SwitchToIris_clicked();
         QTest::mouseClick(w<QPushButton>("SwitchToImport"), Qt::LeftButton);
-        QCOMPARE(window->currentMode, 11);
+        QCOMPARE(window->currentMode, Mode::Import);
     }
 
     void compareAndAnalysisNeedAPicture_data()
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(answerer->shown.size(), 1);
         QCOMPARE(answerer->last().title, QStringLiteral("No Client Iris Image"));
         QCOMPARE(answerer->last().text, text);
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
     }
 
     void compareAndAnalysisWithOnePicture()
@@ -197,7 +197,7 @@ private slots:
         window->on_SwitchToIris_clicked();
         window->leftIrisImagePath = QStringLiteral("/some/L20261213101010.jpg");
         window->on_ImageCompare_clicked();
-        QCOMPARE(window->currentMode, 12);
+        QCOMPARE(window->currentMode, Mode::Comparison);
         QCOMPARE(window->irisCompare->leftReferencePath, window->leftIrisImagePath);
         QCOMPARE(window->irisCompare->rightReferencePath, QString());
         // The comparison opens on the right eye, which has no photograph chosen.
@@ -207,7 +207,7 @@ private slots:
 
         window->on_SwitchToIris_clicked();
         window->on_SwitchToAnalysis_clicked();
-        QCOMPARE(window->currentMode, 6);
+        QCOMPARE(window->currentMode, Mode::Analysis);
         QCOMPARE(window->analysisIris->leftImagePath, window->leftIrisImagePath);
         QVERIFY(answerer->shown.isEmpty());
     }

@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(window->clientPicturePath,
                  home->dataRoot() + QStringLiteral("/[%1]/tom.png").arg(tom, 6, 10, QLatin1Char('0')));
         // Choosing a client always returns to the home page.
-        QCOMPARE(window->currentMode, 0);
+        QCOMPARE(window->currentMode, Mode::Home);
         QCOMPARE(w<QStackedWidget>("stackedWidget")->currentIndex(), 0);
         // The photo file is missing: the male default picture stands in.
         QCOMPARE(window->clientImage, QImage(window->malePictureResource));
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(w<QLineEdit>("ClientNamelineEdit")->text(), QStringLiteral("Ann"));
 
         w<QPushButton>("SwitchToIris")->click();
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
         QCOMPARE(window->selectedClientId, tom);
         QCOMPARE(window->selectedClient.name, QStringLiteral("Tom"));
         QCOMPARE(w<QListWidget>("RightIrisList")->item(0)->data(Qt::UserRole).toString(), tomPhoto);
@@ -247,11 +247,11 @@ private slots:
         // shown, keeps acting on Ann.
         w<QPushButton>("SwitchToIris")->click();
         checkMessage(QStringLiteral("No Client"), QStringLiteral("Please select a client first!"), QMessageBox::Warning);
-        QCOMPARE(window->currentMode, 2);
+        QCOMPARE(window->currentMode, Mode::Clients);
         QCOMPARE(window->selectedClientId, ann);
 
         w<QPushButton>("SwitchToReport")->click();
-        QCOMPARE(window->currentMode, 2);
+        QCOMPARE(window->currentMode, Mode::Clients);
         w<QPushButton>("SwitchToClient")->click();
         QCOMPARE(window->selectedClientId, ann);
     }
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(window->selectedClientId > 0);
         // Selecting the current client again still moves on to capture when asked.
         window->SelectClient(QStringLiteral("Tom"), true);
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
     }
 
     void sameNameClientsAreToldApartById()
@@ -363,7 +363,7 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(QString, name);
-        QCOMPARE(MainWindow::clientFolderName(id), name);
+        QCOMPARE(FileStore::clientFolderName(id), name);
     }
 };
 

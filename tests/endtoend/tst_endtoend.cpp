@@ -26,6 +26,7 @@
 #include "irisrenderer.h"
 #include "mainwindow.h"
 #include "reportdialog.h"
+#include "testaccess.h"
 #include "testsupport.h"
 
 // A whole consultation as a practitioner goes through it, from the login to the PDF handed to
@@ -50,6 +51,7 @@ class TestEndToEnd : public MainWindowTestCase
 
     QPushButton *button(const char *name) const { return w<QPushButton>(name); }
     AnalysisIris *analysis() const { return window->analysisIris; }
+    AnalysisSession &session() const { return TestAccess::session(*analysis()); }
     AnalysisViewLabel *view() const { return w<AnalysisViewLabel>("AnalysisView"); }
 
     static QByteArray read(const QString &path)
@@ -99,10 +101,10 @@ class TestEndToEnd : public MainWindowTestCase
     // Pointer moves and clicks on the analysis view, at a point of the displayed photograph.
     void moveTo(QPoint display)
     {
-        const QPoint local = analysis()->displayRect.topLeft() + display;
+        const QPoint local = session().displayRect.topLeft() + display;
         QCursor::setPos(view()->mapToGlobal(local));
         QTest::mouseMove(view(), local);
-        QTRY_COMPARE(analysis()->cursorPos, view()->mapToGlobal(local));
+        QTRY_COMPARE(TestAccess::cursorPos(*analysis()), view()->mapToGlobal(local));
     }
 
     void clickAt(QPoint display)
@@ -117,7 +119,7 @@ class TestEndToEnd : public MainWindowTestCase
     // iris edge.
     void placeChart(const Eye &eye)
     {
-        const double s = double(analysis()->displayRect.width()) / photoWidth;
+        const double s = double(session().displayRect.width()) / photoWidth;
         const QPoint centre = (eye.centre * s).toPoint();
         button("SetIrisParameters")->click();
         QCOMPARE(button("SetIrisParameters")->text(), QStringLiteral("Cancel set"));
@@ -126,22 +128,23 @@ class TestEndToEnd : public MainWindowTestCase
         clickAt(centre + QPoint(0, -qRound(eye.wreath * s)));
         clickAt(centre - QPoint(qRound(eye.iris * s), 0));
         QCOMPARE(button("SetIrisParameters")->text(), QStringLiteral("Set"));
-        QVERIFY(!analysis()->setting);
+        QVERIFY(!session().setting);
     }
 
     // Rests the pointer on a ring of the chart at an angle until the tool tip names the zone,
     // then clicks and confirms the finding; returns the zone's name.
     QString confirmFinding(int ring, double angle)
     {
-        const ChartWorking &chart = analysis()->chart;
+        const ChartWorking &chart = session().chart;
         const QPair<int, int> span =
             ChartGeometry::ringSpan(ChartGeometry::radii(chart.pupil, chart.wreath, chart.iris), ring);
         moveTo(ChartGeometry::ToPoint(chart.centre, float(angle), (span.first + span.second) / 2));
         const QPoint local = view()->mapFromGlobal(QCursor::pos());
         QHelpEvent tip(QEvent::ToolTip, local, QCursor::pos());
         QApplication::sendEvent(view(), &tip);
-        const QString zone = analysis()->locationName;
-        if (zone.isEmpty() || !analysis()->toolTipText.contains(zone) || QToolTip::text() != analysis()->toolTipText)
+        const QString zone = TestAccess::locationName(*analysis());
+        const QString tipText = TestAccess::toolTipText(*analysis());
+        if (zone.isEmpty() || !tipText.contains(zone) || QToolTip::text() != tipText)
             return QString();
 
         const int shown = int(answerer->shown.size());
@@ -194,7 +197,7 @@ private slots:
 
         // A new client, typed into the client page.
         button("SwitchToClient")->click();
-        QCOMPARE(window->currentMode, 2);
+        QCOMPARE(window->currentMode, Mode::Clients);
         button("ResetClient")->click();
         QTest::keyClicks(w<QLineEdit>("ClientNamelineEdit"), name);
         w<QComboBox>("ClientSexcombo")->setCurrentIndex(1);
@@ -205,19 +208,19 @@ private slots:
         button("CreateClient")->click();
         const int clientId = window->selectedClientId;
         QVERIFY(clientId > 0);
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
         const QString reportFolder = FileStore::reportFolderPath(window->dataRootPath, clientId);
         QVERIFY(QFileInfo(reportFolder).isDir());
 
         // Both photographs through the import page.
         button("SwitchToImport")->click();
-        QCOMPARE(window->currentMode, 11);
+        QCOMPARE(window->currentMode, Mode::Import);
         importPhotograph(rightSource, true);
         importPhotograph(leftSource, false);
 
         // Chosen on the iris page.
         button("SwitchToIris")->click();
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
         auto *rightList = w<QListWidget>("RightIrisList");
         auto *leftList = w<QListWidget>("LeftIrisList");
         QCOMPARE(rightList->count(), 1);
@@ -233,18 +236,18 @@ private slots:
 
         // The analysis: the chart on both eyes, then one finding on each.
         button("SwitchToAnalysis")->click();
-        QCOMPARE(window->currentMode, 6);
+        QCOMPARE(window->currentMode, Mode::Analysis);
         QCOMPARE(w<QStackedWidget>("stackedWidget")->currentWidget(), analysis());
         QCOMPARE(w<QLabel>("IrisFilename")->text(), QFileInfo(rightPhoto).fileName());
         placeChart(right);
         button("LeftIris")->click();
         QCOMPARE(w<QLabel>("IrisFilename")->text(), QFileInfo(leftPhoto).fileName());
         placeChart(left);
-        QVERIFY(analysis()->rightParameters.set && analysis()->leftParameters.set);
+        QVERIFY(session().rightParameters.set && session().leftParameters.set);
         // The stored chart sits on the drawn edges of the photograph, to within a display pixel.
-        const double s = double(analysis()->displayRect.width()) / photoWidth;
-        QVERIFY(qAbs(analysis()->leftParameters.iris - left.iris) <= 1.5 / s);
-        QVERIFY(qAbs(analysis()->leftParameters.centreX - left.centre.x()) <= 1.5 / s);
+        const double s = double(session().displayRect.width()) / photoWidth;
+        QVERIFY(qAbs(session().leftParameters.iris - left.iris) <= 1.5 / s);
+        QVERIFY(qAbs(session().leftParameters.centreX - left.centre.x()) <= 1.5 / s);
 
         button("RightIris")->click();
         button("StartAnalysis")->click();
@@ -258,9 +261,9 @@ private slots:
         const QString leftZone = confirmFinding(6, 180.0);
         QVERIFY(!leftZone.isEmpty());
         QVERIFY(leftZone != rightZone);
-        QCOMPARE(analysis()->rightResults.size(), 1);
-        QCOMPARE(analysis()->leftResults.size(), 1);
-        const resultIrisStruct leftFinding = analysis()->leftResults.constFirst();
+        QCOMPARE(session().rightResults.size(), 1);
+        QCOMPARE(session().leftResults.size(), 1);
+        const resultIrisStruct leftFinding = session().leftResults.constFirst();
         QCOMPARE(leftFinding.colour, QStringLiteral("Brown"));
         QCOMPARE(leftFinding.pattern, QStringLiteral("Pigment Spot"));
         QVERIFY(!leftFinding.symptom.isEmpty());
@@ -270,18 +273,18 @@ private slots:
         QCOMPARE(button("StartAnalysis")->text(), QStringLiteral("Start Analysis"));
         // Written without a word: no box at all.
         QCOMPARE(answerer->shown.size(), shownBefore);
-        QVERIFY(analysis()->rightResults.isEmpty() && analysis()->leftResults.isEmpty());
+        QVERIFY(session().rightResults.isEmpty() && session().leftResults.isEmpty());
         const QStringList reports = QDir(reportFolder).entryList(QDir::Files | QDir::Hidden);
         QCOMPARE(reports.size(), 1);
         const QString reportName = reports.constFirst();
         QVERIFY(QRegularExpression(QStringLiteral("^\\d{14}\\.html$")).match(reportName).hasMatch());
         const QString reportPath = reportFolder + QLatin1Char('/') + reportName;
-        QCOMPARE(analysis()->reportFilePath, reportPath);
+        QCOMPARE(TestAccess::reportFilePath(*analysis()), reportPath);
         const QByteArray generated = read(reportPath);
 
         // The report page: the new report is listed; select, unlock, edit, save.
         button("SwitchToReport")->click();
-        QCOMPARE(window->currentMode, 9);
+        QCOMPARE(window->currentMode, Mode::Reports);
         auto *reportList = w<QListWidget>("ReportList");
         QCOMPARE(reportList->count(), 1);
         QCOMPARE(reportList->item(0)->text(), reportName);

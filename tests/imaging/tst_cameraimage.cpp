@@ -9,6 +9,7 @@
 #include <QVideoFrameFormat>
 
 #include "cameraimage.h"
+#include "picturefit.h"
 #include "videosurface.h"
 
 Q_DECLARE_METATYPE(QImage::Format)
@@ -279,11 +280,11 @@ private slots:
     {
         QLabel label;
         label.resize(800, 600);
-        CameraImage::showFitted(&label, solidImage(QImage::Format_RGB32, QSize(1920, 1080), Qt::blue));
+        PictureFit::show(&label, solidImage(QImage::Format_RGB32, QSize(1920, 1080), Qt::blue));
         QCOMPARE(label.pixmap().size(), QSize(800, 450));
-        CameraImage::showFitted(&label, solidImage(QImage::Format_RGB32, QSize(640, 480), Qt::blue));
+        PictureFit::show(&label, solidImage(QImage::Format_RGB32, QSize(640, 480), Qt::blue));
         QCOMPARE(label.pixmap().size(), QSize(800, 600));
-        CameraImage::showFitted(&label, solidImage(QImage::Format_RGB32, QSize(300, 600), Qt::blue));
+        PictureFit::show(&label, solidImage(QImage::Format_RGB32, QSize(300, 600), Qt::blue));
         QCOMPARE(label.pixmap().size(), QSize(300, 600));
     }
 

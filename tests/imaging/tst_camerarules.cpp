@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "camerarules.h"
+#include "mode.h"
 
 using CameraRules::Format;
 using Pixel = QVideoFrameFormat::PixelFormat;
@@ -151,11 +152,11 @@ private slots:
         QTest::addColumn<int>("subject");
         QTest::addColumn<int>("client");
         QTest::addColumn<QString>("path");
-        QTest::newRow("client page") << 2 << 0 << 42 << "/root/[000042]/000042.jpg";
-        QTest::newRow("iris page, right eye") << 3 << 0 << 42 << "/root/[000042]/iris/R20260314092653.jpg";
-        QTest::newRow("iris page, left eye") << 3 << 1 << 7 << "/root/[000007]/iris/L20260314092653.jpg";
-        QTest::newRow("long id unpadded") << 2 << 0 << 1234567 << "/root/[1234567]/1234567.jpg";
-        for (int mode : {0, 1, 6, 9, 11, 12})
+        QTest::newRow("client page") << int(Mode::Clients) << 0 << 42 << "/root/[000042]/000042.jpg";
+        QTest::newRow("iris page, right eye") << int(Mode::IrisPictures) << 0 << 42 << "/root/[000042]/iris/R20260314092653.jpg";
+        QTest::newRow("iris page, left eye") << int(Mode::IrisPictures) << 1 << 7 << "/root/[000007]/iris/L20260314092653.jpg";
+        QTest::newRow("long id unpadded") << int(Mode::Clients) << 0 << 1234567 << "/root/[1234567]/1234567.jpg";
+        for (int mode : {Mode::Home, Mode::Users, Mode::Analysis, Mode::Reports, Mode::Import, Mode::Comparison})
             QTest::addRow("mode %d saves nothing", mode) << mode << 0 << 42 << QString();
     }
     void capturePath()

@@ -257,7 +257,7 @@ private slots:
         QFETCH(QString, prefix);
         window->brightnessValue = 20;
         window->captureSubject = subject;
-        readyToCapture(3);
+        readyToCapture(Mode::IrisPictures);
 
         const QStringList files = irisFiles();
         QCOMPARE(files.size(), 1);
@@ -276,7 +276,7 @@ private slots:
 
     void clientPhotoCapture()
     {
-        readyToCapture(2);
+        readyToCapture(Mode::Clients);
         const QString name = FileStore::clientPhotoName(clientId, QStringLiteral("jpg"));
         const QString path = clientFolder() + QLatin1Char('/') + name;
         QCOMPARE(QImage(path).size(), QSize(640, 480));
@@ -296,7 +296,7 @@ private slots:
     {
         window->nativeFormatCount = 3;
         window->on_SelectResolutionCombo_currentIndexChanged(7);
-        readyToCapture(3);
+        readyToCapture(Mode::IrisPictures);
         const QStringList files = irisFiles();
         QCOMPARE(files.size(), 1);
         QCOMPARE(QImage(FileStore::irisFolderPath(window->dataRootPath, clientId) + QLatin1Char('/') + files.first()).size(),
@@ -310,10 +310,10 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("connected");
-        QTest::newRow("reports page") << 9 << true;
-        QTest::newRow("home page") << 0 << true;
-        QTest::newRow("analysis page") << 6 << true;
-        QTest::newRow("iris page, camera not connected") << 3 << false;
+        QTest::newRow("reports page") << int(Mode::Reports) << true;
+        QTest::newRow("home page") << int(Mode::Home) << true;
+        QTest::newRow("analysis page") << int(Mode::Analysis) << true;
+        QTest::newRow("iris page, camera not connected") << int(Mode::IrisPictures) << false;
     }
     void nothingSavedOnOtherPages()
     {
@@ -329,7 +329,7 @@ private slots:
 
     void failedCaptureIsNotReportedAsSaved()
     {
-        readyToCapture(3, false);
+        readyToCapture(Mode::IrisPictures, false);
         QTRY_COMPARE(answerer->shown.size(), 1);
         QCOMPARE(answerer->last().title, QStringLiteral("Image Capture Error"));
         QCOMPARE(answerer->last().text, QStringLiteral("The folder %1 does not exist.")
@@ -338,7 +338,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(FileStore::irisFolderPath(window->dataRootPath, clientId)));
 
         // On the client page the page keeps its photograph.
-        window->currentMode = 2;
+        window->currentMode = Mode::Clients;
         QVERIFY(QDir(clientFolder()).removeRecursively());
         window->clientDialog->photoFileName = QStringLiteral("picked.png");
         window->takeImage();
@@ -363,8 +363,8 @@ private slots:
 
     void photographOfTheSameSecondIsKept()
     {
-        readyToCapture(0);
-        window->currentMode = 3;
+        readyToCapture(Mode::Home);
+        window->currentMode = Mode::IrisPictures;
         // Whatever second the capture falls in, a photograph of that name exists already.
         const QDateTime now = QDateTime::currentDateTime();
         const QString folder = FileStore::irisFolderPath(window->dataRootPath, clientId);
@@ -386,8 +386,8 @@ private slots:
 
     void cameraKeyTakesOnePicture()
     {
-        readyToCapture(0);
-        window->currentMode = 2;
+        readyToCapture(Mode::Home);
+        window->currentMode = Mode::Clients;
         const QString path = clientFolder() + QLatin1Char('/') + FileStore::clientPhotoName(clientId, QStringLiteral("jpg"));
         QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Camera, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(window.get(), &repeated);
@@ -400,8 +400,8 @@ private slots:
 
     void panelClickCaptures()
     {
-        readyToCapture(0);
-        window->currentMode = 3;
+        readyToCapture(Mode::Home);
+        window->currentMode = Mode::IrisPictures;
         QTest::mousePress(window->captureView->frameLabel, Qt::LeftButton);
         QCOMPARE(irisFiles().size(), 1);
         QVERIFY(captureButton()->isEnabled());

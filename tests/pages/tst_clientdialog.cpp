@@ -38,7 +38,7 @@ class TestClientDialog : public MainWindowTestCase
             button("Logout")->click();
         QVERIFY(logIn(*window, login, password));
         button("SwitchToClient")->click();
-        QCOMPARE(window->currentMode, 2);
+        QCOMPARE(window->currentMode, Mode::Clients);
     }
 
     int addUser(const QString &login)
@@ -262,7 +262,7 @@ private slots:
         // The new client becomes current and the right-eye capture page opens.
         QCOMPARE(window->selectedClientId, client.clientid);
         QCOMPARE(window->selectedClient.clientid, client.clientid);
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
 
         // Shown back exactly as typed.
         button("SwitchToClient")->click();
@@ -631,20 +631,20 @@ private slots:
         click(b);
         QCOMPARE(window->selectedClientId, b);
         QCOMPARE(combo->currentIndex(), -1);
-        QCOMPARE(window->currentMode, 2);
+        QCOMPARE(window->currentMode, Mode::Clients);
 
         // A double-click hands exactly that client over, even when another bears its name.
         emit list()->itemDoubleClicked(itemOf(b));
         QCOMPARE(combo->currentData().toInt(), b);
         QCOMPARE(window->selectedClient.clientid, b);
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
 
         button("SwitchToClient")->click();
         list()->setCurrentItem(itemOf(a));
         button("selectCurrentClient")->click();
         QCOMPARE(combo->currentData().toInt(), a);
         QCOMPARE(window->selectedClientId, a);
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
 
         // Reset forgets the client everywhere the page wrote it.
         button("SwitchToClient")->click();
@@ -657,7 +657,7 @@ private slots:
 
         // Select Current Client with nothing selected does nothing.
         button("selectCurrentClient")->click();
-        QCOMPARE(window->currentMode, 2);
+        QCOMPARE(window->currentMode, Mode::Clients);
     }
 
     void practitionersSeeOnlyTheirOwnClients()

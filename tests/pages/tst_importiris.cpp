@@ -30,7 +30,7 @@ class TestImportIris : public MainWindowTestCase
         window->show();
         w<QPushButton>("SwitchToIris")->click();
         w<QPushButton>("SwitchToImport")->click();
-        QCOMPARE(window->currentMode, 11);
+        QCOMPARE(window->currentMode, Mode::Import);
     }
 
     void pick(const QString &path)

@@ -42,7 +42,7 @@ class TestIrisCompare : public MainWindowTestCase
     {
         w<QPushButton>("SwitchToIris")->click();
         w<QPushButton>("ImageCompare")->click();
-        QCOMPARE(window->currentMode, 12);
+        QCOMPARE(window->currentMode, Mode::Comparison);
     }
 
     void pick(const QString &path)

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(page()->clientIrisPath, right);
         QCOMPARE(w<QLabel>("LeftRightIris")->text(), QStringLiteral("R20240101090000.jpg"));
         QVERIFY(!page()->clientImage.isNull());
-        QCOMPARE(window->currentMode, 3);
+        QCOMPARE(window->currentMode, Mode::IrisPictures);
 
         // No left photograph chosen: the picture and its name are cleared.
         w<QPushButton>("IrisLeft")->click();

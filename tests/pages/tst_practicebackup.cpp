@@ -44,7 +44,7 @@ class TestPracticeBackup : public MainWindowTestCase
             w<QPushButton>("Logout")->click();
         QVERIFY(logIn(*window, QStringLiteral("admin")));
         w<QPushButton>("SwitchToUser")->click();
-        QCOMPARE(window->currentMode, 1);
+        QCOMPARE(window->currentMode, Mode::Users);
     }
     void backUp()
     {
@@ -146,7 +146,7 @@ private slots:
 
         // Everyone is logged out, on the home page, with the restored accounts offered.
         QVERIFY(!window->loggedIn);
-        QCOMPARE(window->currentMode, 0);
+        QCOMPARE(window->currentMode, Mode::Home);
         QVERIFY(w<QPushButton>("Login")->isEnabled());
         QVERIFY(!w<QPushButton>("SwitchToUser")->isEnabled());
         QCOMPARE(w<QComboBox>("UserCombo")->count(), 2);
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(answerer->last().icon, QMessageBox::Question);
         QCOMPARE(tree(home->home()), before);
         QVERIFY(window->loggedIn);
-        QCOMPARE(window->currentMode, 1);
+        QCOMPARE(window->currentMode, Mode::Users);
     }
 
     void restoreRefusesWhatItCannotTrust_data()
@@ -224,7 +224,7 @@ private slots:
         checkRefused(archive, reason);
         QCOMPARE(tree(home->home()), before);
         QVERIFY(window->loggedIn);
-        QCOMPARE(window->currentMode, 1);
+        QCOMPARE(window->currentMode, Mode::Users);
     }
 
     void failedBackupWarnsAndLeavesNothing()

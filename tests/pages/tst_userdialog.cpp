@@ -40,7 +40,7 @@ class TestUserDialog : public MainWindowTestCase
     {
         QVERIFY(logIn(*window, QStringLiteral("admin")));
         button("SwitchToUser")->click();
-        QCOMPARE(window->currentMode, 1);
+        QCOMPARE(window->currentMode, Mode::Users);
     }
 
     void select(const QString &login)

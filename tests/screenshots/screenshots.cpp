@@ -50,6 +50,7 @@
 #include "reportdialog.h"
 #include "thumbnailcache.h"
 #include "userdialog.h"
+#include "testaccess.h"
 #include "testsupport.h"
 
 namespace {
@@ -408,10 +409,10 @@ private:
     // A point of the photograph on display (photograph pixels) in the view's coordinates.
     QPoint onView(QPointF photoPoint) const
     {
-        const AnalysisIris *page = w.analysisIris;
-        const int width = page->rightEyeShown ? page->rightImageWidth : page->leftImageWidth;
-        const double scale = width > 0 ? double(page->displayRect.width()) / width : 1.0;
-        return page->displayRect.topLeft() + (photoPoint * scale).toPoint();
+        const AnalysisSession &session = TestAccess::session(*w.analysisIris);
+        const int width = session.rightEyeShown ? session.rightImageWidth : session.leftImageWidth;
+        const double scale = width > 0 ? double(session.displayRect.width()) / width : 1.0;
+        return session.displayRect.topLeft() + (photoPoint * scale).toPoint();
     }
 
     // The point of a sign: degrees counter-clockwise from 3 o'clock, band fraction from the pupil edge.
@@ -482,7 +483,7 @@ private:
             placeChart(leftEye);
             click("RightIris");
             placeChart(rightEye);
-            if (!page->mapShown)
+            if (!TestAccess::session(*page).mapShown)
                 click("ShowMap");
 
             click("StartAnalysis");
@@ -492,7 +493,7 @@ private:
             click("NextColor");
             click("NextType");
             confirmFinding(rightEye, 250, 0.7, true);
-            if (page->locationName.isEmpty() || !page->mapShown)
+            if (TestAccess::locationName(*page).isEmpty() || !TestAccess::session(*page).mapShown)
                 note(QStringLiteral("skipped analysis: no chart or no zone under the pointer"));
             else
                 shot(QStringLiteral("analysis"), &w, page, true);

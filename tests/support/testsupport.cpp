@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -222,8 +223,16 @@ QString MainWindowTestCase::irisPhoto(const QString &name, const QColor &colour,
     return QFileInfo(path).absoluteFilePath();
 }
 
+void failOnUnmatchedSlots()
+{
+    // A slot named on_<object>_<signal> whose object was renamed in a form is only reported as
+    // this warning when the form is set up, and the button then silently does nothing.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("No matching signal")));
+}
+
 void MainWindowTestCase::init()
 {
+    failOnUnmatchedSlots();
     home = std::make_unique<TestHome>();
     answerer = std::make_unique<ModalAnswerer>();
     window = std::make_unique<MainWindow>();

@@ -41,6 +41,10 @@ enum class BrokenPicture {
 Q_DECLARE_METATYPE(BrokenPicture)
 void writeBrokenPicture(const QString &path, BrokenPicture kind);
 
+// Fails the running test function when a form's object no longer matches a slot connected by
+// name; MainWindowTestCase does this for every test, since the window builds every form.
+void failOnUnmatchedSlots();
+
 // Logs in through the top bar as a person would: login typed into the user box, password, Login.
 bool logIn(MainWindow &window, const QString &login, const QString &password = QStringLiteral("482604"));
 

@@ -19,6 +19,9 @@ QString clientPhotoName(int clientid, const QString &suffix);
 
 // Local date and time as "yyyyMMddHHmmss".
 QString timeStamp(const QDateTime &when);
+// The practice's one date format, "dd/MM/yyyy": birthdays and creation dates as the client
+// records store them, and the dates a report shows.
+QString dateFormat();
 // "R" or "L" + time stamp + ".jpg".
 QString irisFileName(bool right, const QDateTime &when);
 // Time stamp + ".html".
@@ -35,15 +38,24 @@ QStringList listIrisFiles(const QString &irisFolder, bool right);
 // File names of the reports ("*.html", plain files) in `reportFolder`, sorted by name.
 QStringList listReportFiles(const QString &reportFolder);
 
-// Writes `bytes` as the new file `path` without ever leaving half a file or replacing an existing
-// one: the bytes go to a temporary file in the same folder, which is renamed to `path` only when
-// complete. On failure returns false, leaves nothing behind and sets `error` to the reason.
-bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
-// Copies `source` to the new file `path` by the same rule as writeNewFile.
-bool copyToNewFile(const QString &source, const QString &path, QString *error = nullptr);
-// Moves the complete temporary file `tempPath` to `path` unless `path` exists; on failure the
-// temporary file is removed. For writers that produce their file by other means (QImage::save).
-bool publishNewFile(const QString &tempPath, const QString &path, QString *error = nullptr);
+// What a finished file does to a file already at its path: by default it is refused, and the
+// existing file stays as it was; Replace swaps the new file in for it in one step (a client
+// photograph taken again, a report saved again, a PDF exported over an old one).
+enum class IfExists { Refuse, Replace };
+
+// Writes `bytes` as the file `path` without ever leaving half a file: the bytes go to a temporary
+// file in the same folder, synced to disk, which takes the name only when complete. On failure
+// returns false, leaves nothing behind and sets `error` to the reason.
+bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+                  IfExists ifExists = IfExists::Refuse);
+// Copies `source` to the file `path` by the same rule as writeNewFile.
+bool copyToNewFile(const QString &source, const QString &path, QString *error = nullptr,
+                   IfExists ifExists = IfExists::Refuse);
+// Moves the complete temporary file `tempPath` to `path` (refused when `path` exists, unless
+// replacing); on failure the temporary file is removed. For writers that produce their file by
+// other means (QImage::save, a printer).
+bool publishNewFile(const QString &tempPath, const QString &path, QString *error = nullptr,
+                    IfExists ifExists = IfExists::Refuse);
 // A temporary name in the folder of `path` that does not exist yet (".name.XXXXXX.part").
 QString temporaryNameFor(const QString &path);
 

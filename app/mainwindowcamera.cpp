@@ -16,6 +16,8 @@
 #include "captureview.h"
 #include "clientdialog.h"
 #include "irisdialog.h"
+#include "messagebox.h"
+#include "picturefit.h"
 #include "videosurface.h"
 
 void MainWindow::onDevInserted(QUsb::Id id)
@@ -203,7 +205,7 @@ void MainWindow::setImage(const QImage &image)
         return;
     // The previous frame's pixels are written over when nothing else holds them.
     currentFrame = CameraImage::brightness(image, brightnessValue, std::move(currentFrame));
-    CameraImage::showFitted(captureView->frameLabel, currentFrame);
+    PictureFit::show(captureView->frameLabel, currentFrame);
 }
 
 QImage MainWindow::brightness(QImage &image, int value)
@@ -226,14 +228,14 @@ void MainWindow::takeImage()
         return;
 
     auto refuse = [this](const QString &reason) {
-        QMessageBox::warning(this, tr("Image Capture Error"), reason);
+        MessageBox::warn(this, tr("Image Capture Error"), reason);
         captureView->EnableCapture(true);
     };
     if (selectedClientId < 0) {
         refuse(tr("Please select a client first!"));
         return;
     }
-    const bool irisPhoto = currentMode == 3;
+    const bool irisPhoto = currentMode == Mode::IrisPictures;
     // A second capture within the same second would get the name of the first; that photograph
     // is already saved and is never replaced.
     if (irisPhoto && QFileInfo::exists(path)) {
@@ -261,12 +263,12 @@ void MainWindow::takeImage()
 
 void MainWindow::updateSavedImage(const QString &fileName)
 {
-    if (currentMode == 2) {
+    if (currentMode == Mode::Clients) {
         clientDialog->photoFileName = QFileInfo(fileName).fileName();
         clientDialog->pendingPhotoPath.clear();
         // The client page's own client: the top bar may hold another one.
         clientDialog->LoadClientPic(fileName, clientDialog->isMale, false);
-    } else if (currentMode == 3) {
+    } else if (currentMode == Mode::IrisPictures) {
         if (captureSubject == 0)
             irisDialog->SelectLastRightIrisImage(fileName);
         else
@@ -293,12 +295,12 @@ void MainWindow::cameraImageExposed(int id)
 
 void MainWindow::displayCameraError()
 {
-    QMessageBox::warning(this, tr("Camera Error"), camera ? camera->errorString() : QString());
+    MessageBox::warn(this, tr("Camera Error"), camera ? camera->errorString() : QString());
 }
 
 void MainWindow::displayCaptureError(int id, QImageCapture::Error error, const QString &errorString)
 {
     Q_UNUSED(id)
     Q_UNUSED(error)
-    QMessageBox::warning(this, tr("Image Capture Error"), errorString);
+    MessageBox::warn(this, tr("Image Capture Error"), errorString);
 }

@@ -7,12 +7,22 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <functional>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace FileStore {
+
+namespace {
+
+QString existsText()
+{
+    return QCoreApplication::translate("FileStore", "A file of that name already exists.");
+}
+
+} // namespace
 
 QString clientFolderName(int clientid)
 {
@@ -37,6 +47,11 @@ QString reportFolderPath(const QString &dataRoot, int clientid)
 QString clientPhotoName(int clientid, const QString &suffix)
 {
     return QStringLiteral("%1.").arg(clientid, 6, 10, QLatin1Char('0')) + suffix;
+}
+
+QString dateFormat()
+{
+    return QStringLiteral("dd/MM/yyyy");
 }
 
 QString timeStamp(const QDateTime &when)
@@ -94,61 +109,40 @@ QString temporaryNameFor(const QString &path)
     }
 }
 
-bool publishNewFile(const QString &tempPath, const QString &path, QString *error)
+bool publishNewFile(const QString &tempPath, const QString &path, QString *error, IfExists ifExists)
 {
-    // link() fails when the target exists, so two writers can never replace each other's file,
-    // which a check followed by rename() could.
     const QByteArray from = QFile::encodeName(tempPath);
     const QByteArray to = QFile::encodeName(path);
-    const bool linked = ::link(from.constData(), to.constData()) == 0;
-    const int linkError = errno;
-    ::unlink(from.constData());
-    if (!linked && error)
-        *error = linkError == EEXIST
-                     ? QCoreApplication::translate("FileStore", "A file of that name already exists.")
-                     : QString::fromLocal8Bit(std::strerror(linkError));
-    return linked;
+    bool published = false;
+    int publishError = 0;
+    if (ifExists == IfExists::Replace) {
+        // rename() swaps the new file in for an existing one in one step.
+        published = ::rename(from.constData(), to.constData()) == 0;
+        publishError = errno;
+    } else {
+        // link() fails when the target exists, so two writers can never replace each other's
+        // file, which a check followed by rename() could.
+        published = ::link(from.constData(), to.constData()) == 0;
+        publishError = errno;
+    }
+    if (!published || ifExists == IfExists::Refuse)
+        ::unlink(from.constData());
+    if (!published && error)
+        *error = publishError == EEXIST ? existsText() : QString::fromLocal8Bit(std::strerror(publishError));
+    return published;
 }
 
-bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error)
-{
-    if (QFileInfo::exists(path)) {
-        if (error)
-            *error = QCoreApplication::translate("FileStore", "A file of that name already exists.");
-        return false;
-    }
-    const QString temp = temporaryNameFor(path);
-    QFile file(temp);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    bool ok = file.write(bytes) == bytes.size() && file.flush();
-    if (ok)
-        ok = ::fsync(file.handle()) == 0;
-    if (!ok) {
-        if (error)
-            *error = file.errorString();
-        file.close();
-        QFile::remove(temp);
-        return false;
-    }
-    file.close();
-    return publishNewFile(temp, path, error);
-}
+namespace {
 
-bool copyToNewFile(const QString &source, const QString &path, QString *error)
+// The one way a file is written: into a temporary file beside `path`, filled by `fill`, flushed
+// and synced to disk, then published under its name. On failure nothing is left behind and the
+// reason is `fill`'s, or else the temporary file's.
+bool writeThrough(const QString &path, const std::function<bool(QFile &out, QString &reason)> &fill, QString *error,
+                  IfExists ifExists)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
+    if (ifExists == IfExists::Refuse && QFileInfo::exists(path)) {
         if (error)
-            *error = in.errorString();
-        return false;
-    }
-    if (QFileInfo::exists(path)) {
-        if (error)
-            *error = QCoreApplication::translate("FileStore", "A file of that name already exists.");
+            *error = existsText();
         return false;
     }
     const QString temp = temporaryNameFor(path);
@@ -158,21 +152,49 @@ bool copyToNewFile(const QString &source, const QString &path, QString *error)
             *error = out.errorString();
         return false;
     }
-    bool ok = true;
-    while (ok && !in.atEnd()) {
-        const QByteArray chunk = in.read(1 << 20);
-        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
-    }
-    ok = ok && in.error() == QFile::NoError && out.flush() && ::fsync(out.handle()) == 0;
-    if (!ok) {
+    QString reason;
+    if (!fill(out, reason) || !out.flush() || ::fsync(out.handle()) != 0) {
         if (error)
-            *error = in.error() != QFile::NoError ? in.errorString() : out.errorString();
+            *error = reason.isEmpty() ? out.errorString() : reason;
         out.close();
         QFile::remove(temp);
         return false;
     }
     out.close();
-    return publishNewFile(temp, path, error);
+    return publishNewFile(temp, path, error, ifExists);
+}
+
+} // namespace
+
+bool writeNewFile(const QString &path, const QByteArray &bytes, QString *error, IfExists ifExists)
+{
+    return writeThrough(
+        path, [&bytes](QFile &out, QString &) { return out.write(bytes) == bytes.size(); }, error, ifExists);
+}
+
+bool copyToNewFile(const QString &source, const QString &path, QString *error, IfExists ifExists)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = in.errorString();
+        return false;
+    }
+    return writeThrough(
+        path,
+        [&in](QFile &out, QString &reason) {
+            bool ok = true;
+            while (ok && !in.atEnd()) {
+                const QByteArray chunk = in.read(1 << 20);
+                ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+            }
+            if (in.error() != QFile::NoError) {
+                reason = in.errorString();
+                return false;
+            }
+            return ok;
+        },
+        error, ifExists);
 }
 
 } // namespace FileStore
