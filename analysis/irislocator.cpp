@@ -700,7 +700,7 @@ bool IrisLocator::fitPupilEdge(cv::Point2d cp, double rp, double lo, double hi, 
     // inside a circle drawn round a darker pupillary zone, the pupil's edge ends on that zone.
     const float maxInner = float(dark + (inner ? 0.5 : 0.6) * (light - dark));
     const float minOuter = inner ? -1e9f : float(dark + 0.4 * (light - dark));
-    const double minRise = std::max(2.0, (inner ? 0.3 : 0.2) * (light - dark));
+    const double minRise = std::max(2.0, 0.2 * (light - dark));
     std::vector<cv::Point2d> pts;
     std::vector<float> prof;
     for (int i = 0; i < kPupilRays; ++i) {
@@ -720,7 +720,7 @@ bool IrisLocator::fitPupilEdge(cv::Point2d cp, double rp, double lo, double hi, 
     const double hint = inner ? rp * (lo + hi) / 2 : rp;
     Circle fit;
     if (!fitCircleConsensus(pts, fit, std::max(0.75, hint * 0.045), cp, hint) ||
-        fit.inliers < kPupilRays * (inner ? 0.45 : 0.25))
+        fit.inliers < kPupilRays * (inner ? 0.4 : 0.25))
         return false;
     fitCentre = fit.c;
     fitRadius = fit.r;
