@@ -24,6 +24,15 @@ namespace {
 const QString Blanks = QString(29, QLatin1Char(' '));
 
 const char *const PatternWords[] = {"Hole", "lump", "crack"};
+// The names of the colours and patterns, by index from 1; a report in another language than the
+// interface names them through its own translation of these texts.
+const char *const ColourSources[] = {QT_TRANSLATE_NOOP("AnalysisIris", "Golden Yellow"),
+                                     QT_TRANSLATE_NOOP("AnalysisIris", "Brown"),
+                                     QT_TRANSLATE_NOOP("AnalysisIris", "Deep Brown"),
+                                     QT_TRANSLATE_NOOP("AnalysisIris", "Dark")};
+const char *const PatternSources[] = {QT_TRANSLATE_NOOP("AnalysisIris", "Lacuna / Crypts"),
+                                      QT_TRANSLATE_NOOP("AnalysisIris", "Pigment Spot"),
+                                      QT_TRANSLATE_NOOP("AnalysisIris", "Pit / Radial Furrow")};
 
 // Knowledge-base texts are shown as text: the file lives in the user's folder and could be
 // replaced, and markup in it must not change what a tip or question shows or loads. Quotes need
@@ -327,20 +336,30 @@ QString AnalysisIris::findLocation(int radius, double angle, QString &organPictu
 
 resultIrisStruct AnalysisIris::readResult(const QString &table, const QString &language)
 {
-    resultIrisStruct result;
     if (table.isEmpty())
+        return resultIrisStruct();
+    resultIrisStruct result = readFinding(*mainWindow->dbManager, table, language, session.colourIndex, session.patternIndex);
+    if (result.zoneTable.isEmpty())
         return result;
-    DbManager *db = mainWindow->dbManager;
-    result.location = db->Location(table, QStringLiteral("Name"), language);
     result.colour = ui->IrisColor->text();
     result.pattern = ui->IrisSymptomType->text();
-    const int patternIndex = session.patternIndex;
-    if (patternIndex < 1 || patternIndex > 3)
-        return resultIrisStruct();
-    const QString format = QStringLiteral("Color%1") + QLatin1String(PatternWords[patternIndex - 1]);
+    return result;
+}
+
+resultIrisStruct AnalysisIris::readFinding(DbManager &db, const QString &table, const QString &language, int colour,
+                                           int pattern)
+{
+    resultIrisStruct result;
+    if (table.isEmpty() || pattern < 1 || pattern > 3)
+        return result;
+    result.location = db.Location(table, QStringLiteral("Name"), language);
+    const QString format = QStringLiteral("Color%1") + QLatin1String(PatternWords[pattern - 1]);
     QString *texts[] = {&result.symptom, &result.precautions, &result.healthAdvice, &result.furtherAdvice};
     for (int k = 1; k <= 4; ++k)
-        *texts[k - 1] = db->Location(table, format.arg(session.colourIndex) + QString::number(k), language);
+        *texts[k - 1] = db.Location(table, format.arg(colour) + QString::number(k), language);
+    result.zoneTable = table;
+    result.colourIndex = colour;
+    result.patternIndex = pattern;
     return result;
 }
 
@@ -600,25 +619,26 @@ void AnalysisIris::on_CancelAnalysis_clicked()
         ResetAnalysis();
 }
 
+const char *AnalysisIris::colourSource(int index)
+{
+    return index >= 1 && index <= 4 ? ColourSources[index - 1] : nullptr;
+}
+
+const char *AnalysisIris::patternSource(int index)
+{
+    return index >= 1 && index <= 3 ? PatternSources[index - 1] : nullptr;
+}
+
 QString AnalysisIris::colourName(int index)
 {
-    switch (index) {
-    case 1: return tr("Golden Yellow");
-    case 2: return tr("Brown");
-    case 3: return tr("Deep Brown");
-    case 4: return tr("Dark");
-    default: return QString();
-    }
+    const char *source = colourSource(index);
+    return source ? tr(source) : QString();
 }
 
 QString AnalysisIris::patternName(int index)
 {
-    switch (index) {
-    case 1: return tr("Lacuna / Crypts");
-    case 2: return tr("Pigment Spot");
-    case 3: return tr("Pit / Radial Furrow");
-    default: return QString();
-    }
+    const char *source = patternSource(index);
+    return source ? tr(source) : QString();
 }
 
 void AnalysisIris::on_NextColor_clicked()

@@ -13,6 +13,7 @@
 #include "chartgeometry.h"
 #include "resultirisstruct.h"
 
+class DbManager;
 class MainWindow;
 class QPainter;
 
@@ -64,6 +65,11 @@ public:
 
     // Knowledge-base look-ups of a zone table in a language.
     resultIrisStruct readResult(const QString &table, const QString &language);
+    // The finding of a zone for a colour (1 to 4) and a pattern (1 to 3) in a language, without
+    // the colour's and pattern's names, which the caller gives in its own language. Empty for an
+    // empty table or a pattern outside 1 to 3.
+    static resultIrisStruct readFinding(DbManager &db, const QString &table, const QString &language, int colour,
+                                        int pattern);
     QString returnOrganPicture(const QString &table, const QString &language);
     QString returnLocation(const QString &table, const QString &language);
 
@@ -81,6 +87,9 @@ public:
     QString toolTipMarkup() const;
     static QString colourName(int index);
     static QString patternName(int index);
+    // The English texts of those names (translation context "AnalysisIris"); null outside the range.
+    static const char *colourSource(int index);
+    static const char *patternSource(int index);
 
     // The photographs to analyse, handed over by the main window after ResetAll and before SetAll.
     QString rightImagePath;

@@ -27,6 +27,7 @@
 #include "irisdialog.h"
 #include "irissample.h"
 #include "reportdialog.h"
+#include "reportlanguage.h"
 #include "touchscroll.h"
 #include "userdialog.h"
 
@@ -183,6 +184,11 @@ void MainWindow::setClientPageClient(int clientid)
 
 void MainWindow::updatelanguage()
 {
+    // Reports may be written in any language of the knowledge base; an unknown key (a settings
+    // file edited by hand, a language a newer version knew) writes them as the interface speaks.
+    const QString report = AppSettings::value(QStringLiteral("Language/report")).toString();
+    reportLanguage = ReportLanguage::isKnown(report) ? report : QString();
+
     languageName = QStringLiteral("English");
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::removeTranslator(&qtTranslator);

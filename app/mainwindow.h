@@ -65,6 +65,8 @@ class TestAccess;
 //   languageName, resource names             reopening after a restore
 //   goodSymptoms, sixSymptoms, twelveSymptoms InitIrisSymptom, at start
 //   logoImage, welcomeImage                  LoadLogo, construction
+//   reportLanguage                           construction (from the settings file), the user page's
+//                                            report language box
 //   dbManager and the page pointers          construction; dbManager also ClosePractice
 //
 // Pages learn of a change of the working client from clientChanged and of a logout from
@@ -153,6 +155,10 @@ public:
 
     QTranslator translator;
     QString languageName = QStringLiteral("English");
+    // The knowledge-base key of the language reports are written in ("Spanish", "Persian"…), or
+    // empty for the interface language; "Language/report" in the settings file. Unlike the
+    // interface language it takes effect with the next report, without a restart.
+    QString reportLanguage;
     QImage logoImage;
     QImage welcomeImage;
 

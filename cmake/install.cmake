@@ -97,7 +97,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${OCULORA_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the SQLite driver holds every record; the
-# rest gives Chinese glyphs, Qt's own texts in Chinese and the USB camera's video source.
+# rest gives the faces reports name (Chinese and Korean; Latin, Cyrillic and Persian), Qt's own texts
+# in Chinese and the USB camera's video source.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-translations-l10n, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-noto-cjk, fonts-noto-core, qt6-translations-l10n, gstreamer1.0-plugins-good")
 include(CPack)

@@ -15,11 +15,13 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "picturefit.h"
+#include "reportlanguage.h"
 #include "touchscroll.h"
 
 namespace {
 
 const char *const languageKey = "Language/language";
+const char *const reportLanguageKey = "Language/report";
 
 } // namespace
 
@@ -40,6 +42,18 @@ UserDialog::UserDialog(MainWindow *parent) : QWidget(parent), ui(new Ui::UserDia
     language->blockSignals(false);
     QAbstractItemView *popup = language->view();
     popup->setMinimumWidth(qMax(language->width(), popup->sizeHintForColumn(0) + 24));
+
+    // The report language: "as the interface" first, then each language of the knowledge base in
+    // its own name, which is how a practitioner who reads it looks for it. The key is the item's
+    // data. Filled and set from the settings file with signals blocked, as the interface language.
+    QComboBox *report = ui->ReportLanguageCombo;
+    report->blockSignals(true);
+    report->addItem(tr("As the interface"), QString());
+    for (const QString &key : ReportLanguage::keys())
+        report->addItem(ReportLanguage::ownName(key), key);
+    const QString stored = AppSettings::value(QLatin1String(reportLanguageKey)).toString();
+    report->setCurrentIndex(qMax(0, report->findData(stored)));
+    report->blockSignals(false);
 
     TouchScroll::setUp(ui->UserlistWidget);
 
@@ -239,6 +253,16 @@ void UserDialog::on_LanguageComboBox_currentTextChanged(const QString &)
         return;
     AppSettings::setValue(QLatin1String(languageKey), index);
     MessageBox::inform(this, tr("Language"), tr("Please reload the app to activate the language change!"));
+}
+
+// Takes effect with the next report: no restart, so nothing to announce.
+void UserDialog::on_ReportLanguageCombo_currentIndexChanged(int index)
+{
+    if (index < 0)
+        return;
+    const QString key = ui->ReportLanguageCombo->itemData(index).toString();
+    mainWindow->reportLanguage = key;
+    AppSettings::setValue(QLatin1String(reportLanguageKey), key);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -13,8 +13,9 @@ namespace Ui {
 class UserDialog;
 }
 
-// The administrator's page: the practice's accounts, the practice logo and the interface
-// language. Works on the main window's userList and writes through the database manager.
+// The administrator's page: the practice's accounts, the practice logo, the interface language
+// and the language reports are written in. Works on the main window's userList and writes
+// through the database manager.
 class UserDialog : public QWidget
 {
     Q_OBJECT
@@ -48,6 +49,8 @@ public slots:
     void on_ResetLogo_clicked();
     void on_UserlistWidget_itemClicked(QListWidgetItem *item);
     void on_LanguageComboBox_currentTextChanged(const QString &text);
+    // The language reports are written in; stored at once and used from the next report on.
+    void on_ReportLanguageCombo_currentIndexChanged(int index);
     // Whole-practice backup and restore (userdialogbackup.cpp).
     void on_BackupPractice_clicked();
     void on_RestorePractice_clicked();

@@ -46,8 +46,9 @@ QString source(const QString &relativePath)
 
 } // namespace
 
-HtmlWriter::HtmlWriter(const QString &reportPath, const clientReportDataStruct &data)
-    : path(reportPath), header(data), file(reportPath)
+HtmlWriter::HtmlWriter(const QString &reportPath, const clientReportDataStruct &data,
+                       const ReportLanguage &reportLanguage)
+    : path(reportPath), header(data), file(reportPath), language(reportLanguage)
 {
     // NewOnly: an existing report is never overwritten.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly))
@@ -68,6 +69,11 @@ void HtmlWriter::fail(const QString &reason)
         hasFailed = true;
         error = reason;
     }
+}
+
+QString HtmlWriter::label(const char *source) const
+{
+    return text(language.translate("HtmlWriter", source));
 }
 
 void HtmlWriter::write(const QString &markup)
@@ -103,9 +109,11 @@ void HtmlWriter::writeHeader()
     write("<html>\n<head>\n");
     write("<meta content=\"text/html; charset=utf-8\" http-equiv=\"content-type\">\n");
     write("<title>Analysis Report</title>\n");
-    write("<style type=\"text/css\"> \nbody { \nmax-width: 650px; \nmargin: 0px 0px; \nfont-size: 12px; \n"
-          "padding: 5px 5px 5px 5px;\n} \n</style>\n");
-    write("</head>\n<body>\n");
+    write("<style type=\"text/css\"> \nbody { \nmax-width: 650px; \nmargin: 0px 0px; \nfont-size: 12px; \n");
+    write(QLatin1String("font-family: ") + language.fontFamilies() + QLatin1String("; \n"));
+    write("padding: 5px 5px 5px 5px;\n} \n</style>\n");
+    // The direction is the body's, so that every block of the report inherits it, nested tables too.
+    write(language.rightToLeft() ? "</head>\n<body dir=\"rtl\">\n" : "</head>\n<body>\n");
     write(tableOpen);
     write("<tbody>\n<tr>\n<td>\n");
 
@@ -129,16 +137,23 @@ void HtmlWriter::writeHeader()
     write(tableOpen);
     write(QLatin1String("<tbody>\n<tr>\n<td><span style=\"color: red\">") + text(header.notice)
           + QLatin1String("</span></td>\n</tr>\n"));
+    // Once per report, in a box, before any finding: what every finding would otherwise repeat.
+    // The box is the cell's own border, so the report keeps its tables and its bordered ones
+    // remain the findings alone.
+    write(QLatin1String("<tr>\n<td style=\"border: 1px solid #555555; padding: 6px\">")
+          + label(QT_TR_NOOP("An iris reading is not a diagnosis, and an iris sign is not an illness by itself. "
+                             "If you have complaints, or before you change a treatment, see a doctor."))
+          + QLatin1String("</td>\n</tr>\n"));
     write("</tbody>\n</table>\n");
     write("<hr width=\"100%\">\n");
 }
 
-void HtmlWriter::writeIrisLabel(const QString &label, const QString &irisPath, bool otherPresent)
+void HtmlWriter::writeIrisLabel(const QString &caption, const QString &irisPath, bool otherPresent)
 {
     const QFileInfo info(irisPath);
     // An invalid birth time (a file system that does not record it) gives an empty date.
     const QString created = info.birthTime().toString(FileStore::dateFormat());
-    write((otherPresent ? QLatin1String("<td width=\"50%\">") : QLatin1String("<td width=\"100%\">")) + text(label)
+    write((otherPresent ? QLatin1String("<td width=\"50%\">") : QLatin1String("<td width=\"100%\">")) + caption
           + text(info.baseName()) + QLatin1String(" (") + text(created) + QLatin1String(")</td>\n"));
 }
 
@@ -159,9 +174,9 @@ void HtmlWriter::writeIris(const QList<resultIrisStruct> &first, const QList<res
     write(tableOpen);
     write("<tbody>\n<tr>\n");
     if (!right.isEmpty())
-        writeIrisLabel(tr("Right Iris File : "), right, !left.isEmpty());
+        writeIrisLabel(label(QT_TR_NOOP("Right Iris File : ")), right, !left.isEmpty());
     if (!left.isEmpty())
-        writeIrisLabel(tr("Left Iris File : "), left, !right.isEmpty());
+        writeIrisLabel(label(QT_TR_NOOP("Left Iris File : ")), left, !right.isEmpty());
     write("</tr>\n<tr>\n");
     if (!right.isEmpty())
         writeIrisPicture(right, !left.isEmpty());
@@ -192,14 +207,14 @@ void HtmlWriter::writeIris(const QList<resultIrisStruct> &first, const QList<res
 void HtmlWriter::writeFindings(const QList<resultIrisStruct> &findings)
 {
     // The labels are looked up and escaped once per list, not once per finding.
-    const QString item = text(tr("Item : "));
-    const QString location = text(tr("Location : "));
-    const QString pattern = text(tr("Pattern : "));
-    const QString colour = text(tr("Colour : "));
-    const QString symptom = text(tr("Symptom : "));
-    const QString precautions = text(tr("Precautions : "));
-    const QString healthAdvice = text(tr("Health advice : "));
-    const QString furtherAdvice = text(tr("Further advice : "));
+    const QString item = label(QT_TR_NOOP("Item : "));
+    const QString location = label(QT_TR_NOOP("Location : "));
+    const QString pattern = label(QT_TR_NOOP("Pattern : "));
+    const QString colour = label(QT_TR_NOOP("Colour : "));
+    const QString reading = label(QT_TR_NOOP("Reading : "));
+    const QString precautions = label(QT_TR_NOOP("Precautions : "));
+    const QString healthAdvice = label(QT_TR_NOOP("Health advice : "));
+    const QString furtherAdvice = label(QT_TR_NOOP("Further advice : "));
     const QLatin1String nextRow("</td>\n</tr>\n<tr>\n<td>\n");
     const QLatin1String listOpen("\n<ul>\n<li>\n");
     const QLatin1String listClose("\n</li>\n</ul>\n");
@@ -212,7 +227,7 @@ void HtmlWriter::writeFindings(const QList<resultIrisStruct> &findings)
         pending += location + text(finding.location) + QLatin1String("<br>\n") + pattern + text(finding.pattern)
                    + QLatin1String("<br>\n") + colour + text(finding.colour) + QLatin1Char('\n');
         pending += nextRow;
-        pending += symptom + listOpen + text(finding.symptom) + listClose;
+        pending += reading + listOpen + text(finding.symptom) + listClose;
         pending += nextRow;
         pending += precautions + listOpen + text(finding.precautions) + listClose;
         pending += nextRow;

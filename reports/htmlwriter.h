@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "clientreportdatastruct.h"
+#include "reportlanguage.h"
 #include "resultirisstruct.h"
 
 // Writes one analysis report as an HTML file, in a single pass: the constructor creates the file
@@ -15,12 +16,17 @@
 //
 // Every value from the records is escaped, so a name such as "Ann <i>&amp;</i>" reads exactly so
 // in the report instead of changing its markup.
+//
+// The report's own labels and its disclaimer are written in the report's language, which also
+// names the fonts and, for Persian, turns the whole report right to left. The header's lines and
+// the findings arrive already in that language.
 class HtmlWriter
 {
     Q_DECLARE_TR_FUNCTIONS(HtmlWriter)
 
 public:
-    HtmlWriter(const QString &reportPath, const clientReportDataStruct &data);
+    HtmlWriter(const QString &reportPath, const clientReportDataStruct &data,
+               const ReportLanguage &reportLanguage = ReportLanguage());
     ~HtmlWriter();
     HtmlWriter(const HtmlWriter &) = delete;
     HtmlWriter &operator=(const HtmlWriter &) = delete;
@@ -39,12 +45,15 @@ public:
     QString path;
     clientReportDataStruct header;
     QFile file;
+    ReportLanguage language;
 
 private:
+    QString label(const char *source) const;
     void write(const QString &markup);
     void write(const char *markup);
     void flushPending();
-    void writeIrisLabel(const QString &label, const QString &irisPath, bool otherPresent);
+    // `caption` is markup already: an escaped label.
+    void writeIrisLabel(const QString &caption, const QString &irisPath, bool otherPresent);
     void writeIrisPicture(const QString &irisPath, bool otherPresent);
     void writeFindings(const QList<resultIrisStruct> &findings);
     void fail(const QString &reason);

@@ -25,18 +25,20 @@ QString ReportGenerator::clientPicture(const clientStruct &client, const QString
 
 clientReportDataStruct ReportGenerator::reportHeader(const clientStruct &client, int age, const QString &dataRoot,
                                                      const QString &rightIrisPath, const QString &leftIrisPath,
-                                                     const QDateTime &when)
+                                                     const QDateTime &when, const ReportLanguage &language)
 {
+    const auto label = [&language](const char *source) { return language.translate("ReportGenerator", source); };
     clientReportDataStruct header;
     header.logoFile = reportLogoFile();
-    header.title = tr("Iridology Analysis");
-    header.client = tr("Client : ") + client.name;
-    header.reference = tr("Reference : ") + client.clientreference;
+    header.title = label(QT_TR_NOOP("Iridology Analysis"));
+    header.client = label(QT_TR_NOOP("Client : ")) + client.name;
+    header.reference = label(QT_TR_NOOP("Reference : ")) + client.clientreference;
     header.clientPicture = clientPicture(client, dataRoot);
-    header.gender = tr("Gender : ") + (client.gender == 1 ? tr("Female") : tr("Male"));
-    header.age = tr("Age : ") + QString::number(age);
-    header.notice = tr("Notice : This is not a medical report! It is for your reference only!");
-    header.reportDate = tr("Report Date : ") + when.date().toString(FileStore::dateFormat());
+    header.gender = label(QT_TR_NOOP("Gender : "))
+                    + (client.gender == 1 ? label(QT_TR_NOOP("Female")) : label(QT_TR_NOOP("Male")));
+    header.age = label(QT_TR_NOOP("Age : ")) + QString::number(age);
+    header.notice = label(QT_TR_NOOP("Notice : This is not a medical report! It is for your reference only!"));
+    header.reportDate = label(QT_TR_NOOP("Report Date : ")) + when.date().toString(FileStore::dateFormat());
     header.rightIrisFile = rightIrisPath;
     header.leftIrisFile = leftIrisPath;
     return header;
@@ -44,7 +46,8 @@ clientReportDataStruct ReportGenerator::reportHeader(const clientStruct &client,
 
 ReportGenerator::Result ReportGenerator::writeReport(const QString &reportFolder, const clientReportDataStruct &header,
                                                      const QList<resultIrisStruct> &rightFindings,
-                                                     const QList<resultIrisStruct> &leftFindings, const QDateTime &when)
+                                                     const QList<resultIrisStruct> &leftFindings, const QDateTime &when,
+                                                     const ReportLanguage &language)
 {
     Result result;
     result.header = header;
@@ -63,7 +66,7 @@ ReportGenerator::Result ReportGenerator::writeReport(const QString &reportFolder
 
     const QString temporary = FileStore::temporaryNameFor(result.path);
     {
-        HtmlWriter writer(temporary, header);
+        HtmlWriter writer(temporary, header, language);
         writer.writeHeader();
         writer.writeIris(rightFindings, leftFindings);
         writer.writeEnd();
@@ -88,11 +91,13 @@ ReportGenerator::Result ReportGenerator::writeReport(const QString &reportFolder
 ReportGenerator::Result ReportGenerator::generate(const QString &dataRoot, const clientStruct &client, int age,
                                                   const QString &rightIrisPath, const QString &leftIrisPath,
                                                   const QList<resultIrisStruct> &rightFindings,
-                                                  const QList<resultIrisStruct> &leftFindings, const QDateTime &when)
+                                                  const QList<resultIrisStruct> &leftFindings, const QDateTime &when,
+                                                  const ReportLanguage &language)
 {
-    const clientReportDataStruct header = reportHeader(client, age, dataRoot, rightIrisPath, leftIrisPath, when);
+    const clientReportDataStruct header =
+        reportHeader(client, age, dataRoot, rightIrisPath, leftIrisPath, when, language);
     return writeReport(FileStore::reportFolderPath(dataRoot, client.clientid), header, rightFindings, leftFindings,
-                       when);
+                       when, language);
 }
 
 QString ReportGenerator::failureTitle()

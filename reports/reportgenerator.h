@@ -7,6 +7,7 @@
 
 #include "clientreportdatastruct.h"
 #include "clientstruct.h"
+#include "reportlanguage.h"
 #include "resultirisstruct.h"
 
 // Turns a finished analysis into the client's report file: the report header from the client
@@ -37,16 +38,18 @@ public:
     // "data/male.png" for any other).
     static QString clientPicture(const clientStruct &client, const QString &dataRoot);
 
-    // The header of a report generated at `when`, with every label translated.
+    // The header of a report generated at `when`, with every label in the report's language.
     static clientReportDataStruct reportHeader(const clientStruct &client, int age, const QString &dataRoot,
                                                const QString &rightIrisPath, const QString &leftIrisPath,
-                                               const QDateTime &when);
+                                               const QDateTime &when,
+                                               const ReportLanguage &language = ReportLanguage());
 
     // Writes the report named after `when` into `reportFolder`. Both lists empty: nothing is written
-    // and no error is given.
+    // and no error is given. The findings are written as they are: already in the report's language.
     static Result writeReport(const QString &reportFolder, const clientReportDataStruct &header,
                               const QList<resultIrisStruct> &rightFindings,
-                              const QList<resultIrisStruct> &leftFindings, const QDateTime &when);
+                              const QList<resultIrisStruct> &leftFindings, const QDateTime &when,
+                              const ReportLanguage &language = ReportLanguage());
 
     // The whole generation for one client: header, then the report in the client's report folder.
     // `when` is taken once and names the file and dates the report.
@@ -54,7 +57,8 @@ public:
                            const QString &rightIrisPath, const QString &leftIrisPath,
                            const QList<resultIrisStruct> &rightFindings,
                            const QList<resultIrisStruct> &leftFindings,
-                           const QDateTime &when = QDateTime::currentDateTime());
+                           const QDateTime &when = QDateTime::currentDateTime(),
+                           const ReportLanguage &language = ReportLanguage());
 
     // The warning a page shows when a report was not written; the findings are still there.
     static QString failureTitle();

@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libqt6sql6-sqlite qt6-translations-l10n libgl-dev
     libopencv-dev libusb-1.0-0-dev libhidapi-dev libssl-dev libarchive-dev
-    fonts-noto-cjk
+    # The faces reports name: Chinese and Korean (CJK), Latin, Cyrillic and Persian (Noto Naskh Arabic).
+    fonts-noto-cjk fonts-noto-core
     desktop-file-utils appstream dpkg-dev file
     # The tests read exported PDFs with pdftotext.
     poppler-utils

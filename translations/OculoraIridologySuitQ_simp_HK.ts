@@ -493,8 +493,8 @@
         <translation>颜色：</translation>
     </message>
     <message>
-        <source>Symptom : </source>
-        <translation>症状：</translation>
+        <source>Reading : </source>
+        <translation>征象：</translation>
     </message>
     <message>
         <source>Precautions : </source>
@@ -507,6 +507,10 @@
     <message>
         <source>Further advice : </source>
         <translation>其他建议：</translation>
+    </message>
+    <message>
+        <source>An iris reading is not a diagnosis, and an iris sign is not an illness by itself. If you have complaints, or before you change a treatment, see a doctor.</source>
+        <translation>虹膜分析并非医学诊断，虹膜征象本身也不代表疾病。如有不适，或在更改任何治疗之前，请咨询医生。</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1460,18 @@ The findings are kept. Finish the analysis again to write them.</source>
     <message>
         <source>Please reload the app to activate the language change!</source>
         <translation>请重新启动程序以应用语言更改！</translation>
+    </message>
+    <message>
+        <source>Report language :</source>
+        <translation>报告语言：</translation>
+    </message>
+    <message>
+        <source>Select the language reports are written in (from the next report on)</source>
+        <translation>选择撰写报告所用的语言（从下一份报告起生效）</translation>
+    </message>
+    <message>
+        <source>As the interface</source>
+        <translation>与界面相同</translation>
     </message>
     <message>
         <source>Select Logo Image file</source>

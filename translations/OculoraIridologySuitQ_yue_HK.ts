@@ -493,8 +493,8 @@
         <translation>顏色：</translation>
     </message>
     <message>
-        <source>Symptom : </source>
-        <translation>症狀：</translation>
+        <source>Reading : </source>
+        <translation>徵象：</translation>
     </message>
     <message>
         <source>Precautions : </source>
@@ -507,6 +507,10 @@
     <message>
         <source>Further advice : </source>
         <translation>其他建議：</translation>
+    </message>
+    <message>
+        <source>An iris reading is not a diagnosis, and an iris sign is not an illness by itself. If you have complaints, or before you change a treatment, see a doctor.</source>
+        <translation>虹膜分析並非醫學診斷，虹膜徵象本身也不代表疾病。如有不適，或在更改任何治療之前，請諮詢醫生。</translation>
     </message>
 </context>
 <context>
@@ -1456,6 +1460,18 @@ The findings are kept. Finish the analysis again to write them.</source>
     <message>
         <source>Please reload the app to activate the language change!</source>
         <translation>請重新啟動程式以套用語言變更！</translation>
+    </message>
+    <message>
+        <source>Report language :</source>
+        <translation>報告語言：</translation>
+    </message>
+    <message>
+        <source>Select the language reports are written in (from the next report on)</source>
+        <translation>選擇撰寫報告所用的語言（由下一份報告起生效）</translation>
+    </message>
+    <message>
+        <source>As the interface</source>
+        <translation>與介面相同</translation>
     </message>
     <message>
         <source>Select Logo Image file</source>

@@ -81,6 +81,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("toolTip");
         QTest::newRow("Language") << "Language" << "Language :" << "";
+        QTest::newRow("ReportLanguage") << "ReportLanguage" << "Report language :" << "";
         QTest::newRow("UserName") << "UserName" << "Name :" << "";
         QTest::newRow("UserLoginName") << "UserLoginName" << "Login name :" << "";
         QTest::newRow("UserPassword") << "UserPassword" << "Password :" << "";
@@ -357,6 +358,77 @@ private slots:
         window = std::make_unique<MainWindow>();
         QCOMPARE(w<QComboBox>("LanguageComboBox")->currentIndex(), 1);
         QVERIFY(answerer->shown.isEmpty());
+    }
+
+    // The report language: "As the interface" first, then the twelve languages of the knowledge
+    // base in their own names; a choice is stored at once, silently, and used by the next report.
+    void reportLanguageChoice()
+    {
+        loginAdmin();
+        auto *report = w<QComboBox>("ReportLanguageCombo");
+        QCOMPARE(report->toolTip(), QStringLiteral("Select the language reports are written in (from the next report on)"));
+        QStringList entries;
+        for (int i = 0; i < report->count(); ++i)
+            entries << report->itemText(i);
+        QCOMPARE(entries, QStringList({"As the interface", "English", "繁體中文", "简体中文", "Español", "Bahasa Melayu",
+                                       "한국어", "Português", "Русский", "فارسی", "Polski", "Čeština", "Български"}));
+        QCOMPARE(report->currentIndex(), 0);
+        QCOMPARE(window->reportLanguage, QString());
+        // The label names the box it is for.
+        QCOMPARE(w<QLabel>("ReportLanguage")->buddy(), report);
+
+        report->setCurrentIndex(report->findText(QStringLiteral("Español")));
+        QCOMPARE(window->reportLanguage, QStringLiteral("Spanish"));
+        QCOMPARE(TestHome::setting(QStringLiteral("Language/report")), QStringLiteral("Spanish"));
+        QVERIFY(answerer->shown.isEmpty());
+        // The interface language is neither written nor changed.
+        QVERIFY(!QSettings(QCoreApplication::applicationDirPath() + QStringLiteral("/language.ini"), QSettings::IniFormat)
+                     .contains(QStringLiteral("Language/language")));
+        QCOMPARE(window->languageName, QStringLiteral("English"));
+        QCOMPARE(w<QComboBox>("LanguageComboBox")->currentIndex(), 0);
+
+        report->setCurrentIndex(0);
+        QCOMPARE(window->reportLanguage, QString());
+        QCOMPARE(TestHome::setting(QStringLiteral("Language/report")), QString());
+        QVERIFY(answerer->shown.isEmpty());
+    }
+
+    void reportLanguageIsReadAtStart_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("used");
+        QTest::newRow("Persian") << "Persian" << "فارسی" << "Persian";
+        QTest::newRow("traditional Chinese") << "TraditionalChinese" << "繁體中文" << "TraditionalChinese";
+        QTest::newRow("as the interface") << "" << "As the interface" << "";
+        QTest::newRow("unknown") << "French" << "As the interface" << "";
+    }
+    void reportLanguageIsReadAtStart()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, used);
+        window.reset();
+        TestHome::setSetting(QStringLiteral("Language/report"), stored);
+        window = std::make_unique<MainWindow>();
+        QCOMPARE(w<QComboBox>("ReportLanguageCombo")->currentText(), shown);
+        QCOMPARE(window->reportLanguage, used);
+        QCOMPARE(window->languageName, QStringLiteral("English"));
+        QVERIFY(answerer->shown.isEmpty());
+        // Reading it wrote nothing back.
+        QCOMPARE(TestHome::setting(QStringLiteral("Language/report")), stored);
+    }
+
+    // A choice made on the page is there again when the program starts again.
+    void reportLanguageSurvivesARestart()
+    {
+        loginAdmin();
+        auto *report = w<QComboBox>("ReportLanguageCombo");
+        report->setCurrentIndex(report->findText(QStringLiteral("Čeština")));
+        window.reset();
+        window = std::make_unique<MainWindow>();
+        QCOMPARE(w<QComboBox>("ReportLanguageCombo")->currentText(), QStringLiteral("Čeština"));
+        QCOMPARE(window->reportLanguage, QStringLiteral("Czech"));
     }
 
     void practiceLogo()

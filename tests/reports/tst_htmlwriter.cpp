@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include "htmlwriter.h"
@@ -25,12 +26,13 @@ class TestHtmlWriter : public QObject
     }
 
     QString write(const clientReportDataStruct &header, const QList<resultIrisStruct> &first,
-                  const QList<resultIrisStruct> &second, const QString &name = "report.html")
+                  const QList<resultIrisStruct> &second, const QString &name = "report.html",
+                  const ReportLanguage &language = ReportLanguage())
     {
         const QString path = reportFolder() + "/" + name;
         QFile::remove(path);
         {
-            HtmlWriter writer(path, header);
+            HtmlWriter writer(path, header, language);
             writer.writeHeader();
             writer.writeIris(first, second);
             writer.writeEnd();
@@ -87,6 +89,7 @@ private slots:
             "<meta content=\"text/html; charset=utf-8\" http-equiv=\"content-type\">\n"
             "<title>Analysis Report</title>\n"
             "<style type=\"text/css\"> \nbody { \nmax-width: 650px; \nmargin: 0px 0px; \nfont-size: 12px; \n"
+            "font-family: \"Noto Sans\", sans-serif; \n"
             "padding: 5px 5px 5px 5px;\n} \n</style>\n"
             "</head>\n<body>\n"
             "<table width=\"100%\" border=\"0\" cellspacing=\"2\" cellpadding=\"2\">\n<tbody>\n<tr>\n<td>\n"
@@ -103,6 +106,9 @@ private slots:
             "<tr>\n<td>Report Date : 04/03/2026</td>\n</tr>\n</tbody>\n</table>\n"
             "<table width=\"100%\" border=\"0\" cellspacing=\"2\" cellpadding=\"2\">\n<tbody>\n<tr>\n"
             "<td><span style=\"color: red\">Notice : This is not a medical report! It is for your reference only!</span></td>\n</tr>\n"
+            "<tr>\n<td style=\"border: 1px solid #555555; padding: 6px\">An iris reading is not a diagnosis, and an iris "
+            "sign is not an illness by itself. If you have complaints, or before you change a treatment, see a doctor."
+            "</td>\n</tr>\n"
             "</tbody>\n</table>\n"
             "<hr width=\"100%\">\n"
             "<table width=\"100%\" border=\"0\" cellspacing=\"2\" cellpadding=\"2\">\n<tbody>\n<tr>\n"
@@ -114,7 +120,7 @@ private slots:
             "<tr>\n<td>\nItem : 1\n</td>\n</tr>\n<tr>\n<td>\n"
             "Location : a zone<br>\nPattern : a pattern<br>\nColour : a colour\n"
             "</td>\n</tr>\n<tr>\n<td>\n"
-            "Symptom : \n<ul>\n<li>\na symptom\n</li>\n</ul>\n"
+            "Reading : \n<ul>\n<li>\na symptom\n</li>\n</ul>\n"
             "</td>\n</tr>\n<tr>\n<td>\n"
             "Precautions : \n<ul>\n<li>\na precautions\n</li>\n</ul>\n"
             "</td>\n</tr>\n<tr>\n<td>\n"
@@ -284,6 +290,81 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("kept"));
+    }
+
+    // A report in another language than the interface: the writer's own labels and the disclaimer
+    // in that language, the fonts of its script, and Persian right to left throughout.
+    void reportLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("fonts");
+        QTest::addColumn<bool>("rightToLeft");
+        const QString latin = "\"Noto Sans\", sans-serif";
+        QTest::newRow("English") << "English" << "Reading : " << latin << false;
+        QTest::newRow("traditional Chinese") << "TraditionalChinese" << "徵象："
+                                             << "\"Noto Sans CJK TC\", \"Noto Sans\", sans-serif" << false;
+        QTest::newRow("simplified Chinese") << "SimplifiedChinese" << "征象："
+                                            << "\"Noto Sans CJK SC\", \"Noto Sans\", sans-serif" << false;
+        QTest::newRow("Spanish") << "Spanish" << "Interpretación: " << latin << false;
+        QTest::newRow("Malay") << "Malay" << "Tafsiran: " << latin << false;
+        QTest::newRow("Korean") << "Korean" << "해석: " << "\"Noto Sans CJK KR\", \"Noto Sans\", sans-serif" << false;
+        QTest::newRow("Portuguese") << "Portuguese" << "Interpretação: " << latin << false;
+        QTest::newRow("Russian") << "Russian" << "Интерпретация: " << latin << false;
+        QTest::newRow("Persian") << "Persian" << "تفسیر: "
+                                 << "\"Noto Naskh Arabic\", \"Noto Sans\", \"Noto Sans Arabic\", sans-serif" << true;
+        QTest::newRow("Polish") << "Polish" << "Interpretacja: " << latin << false;
+        QTest::newRow("Czech") << "Czech" << "Výklad: " << latin << false;
+        QTest::newRow("Bulgarian") << "Bulgarian" << "Тълкуване: " << latin << false;
+    }
+    void reportLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, reading);
+        QFETCH(QString, fonts);
+        QFETCH(bool, rightToLeft);
+        const ReportLanguage report(language);
+        const QString html = write(header("R20260304050607.jpg", "L20260304050608.jpg"), {finding("r")},
+                                   {finding("l")}, "report.html", report);
+
+        QVERIFY2(html.contains("font-size: 12px; \nfont-family: " + fonts + "; \npadding:"), qPrintable(html));
+        QCOMPARE(html.contains("<body dir=\"rtl\">\n"), rightToLeft);
+        QCOMPARE(html.count("<body"), 1);
+        QCOMPARE(html.count(reading + "\n<ul>"), 2);
+
+        // The disclaimer once, at the top, in a box of its own, before the first finding.
+        const QString disclaimer = report.translate(
+            "HtmlWriter", "An iris reading is not a diagnosis, and an iris sign is not an illness by itself. If you "
+                          "have complaints, or before you change a treatment, see a doctor.");
+        QCOMPARE(html.count(disclaimer), 1);
+        const QString box = "<td style=\"border: 1px solid #555555; padding: 6px\">" + disclaimer + "</td>";
+        QVERIFY2(html.contains(box), qPrintable(html));
+        QVERIFY(html.indexOf(box) < html.indexOf("<hr"));
+        // The box is a cell of the notice's table: the tables are the report's own, and only the
+        // findings are bordered.
+        QCOMPARE(html.count("<table"), 8);
+        QCOMPARE(html.count("border=\"1\""), 2);
+
+        // No label of the writer is left in English.
+        if (language != "English") {
+            for (const char *english : {"Right Iris File", "Left Iris File", "Item", "Location", "Pattern", "Colour",
+                                        "Reading", "Precautions", "Health advice", "Further advice", "An iris reading"})
+                QVERIFY2(!html.contains(QLatin1String(english)), english);
+        }
+
+        // As the report page shows it: every block runs the report's way, in the report's fonts.
+        QTextDocument document;
+        document.setHtml(html);
+        int blocks = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (block.text().trimmed().isEmpty())
+                continue;
+            ++blocks;
+            QCOMPARE(block.textDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            const QStringList families = block.begin().fragment().charFormat().fontFamilies().toStringList();
+            QCOMPARE(families.value(0), fonts.section('"', 1, 1));
+        }
+        QVERIFY(blocks > 20);
     }
 
     void missingFolderWritesNothing()

@@ -569,7 +569,7 @@ private slots:
         const QString text = QString::fromUtf8(process.readAllStandardOutput());
         for (const char *expected : {"Client : Ann <i>&amp;</i> \"Bo\"", "Reference : MC-7", "Gender : Female",
                                      "Right Iris File : R20260304050000", "Left Iris File : L20260304050001",
-                                     "Location : Liver zone", "Symptom :", "Liver symptom"})
+                                     "Location : Liver zone", "Reading :", "Liver symptom"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 
         QProcess info;

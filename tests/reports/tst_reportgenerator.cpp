@@ -58,10 +58,12 @@ class TestReportGenerator : public QObject
     }
 
     ReportGenerator::Result generate(const clientStruct &c, const QList<resultIrisStruct> &right,
-                                     const QList<resultIrisStruct> &left, const QDateTime &at)
+                                     const QList<resultIrisStruct> &left, const QDateTime &at,
+                                     const ReportLanguage &language = ReportLanguage())
     {
         return ReportGenerator::generate(dataRoot(), c, 40, FileStore::irisFolderPath(dataRoot(), 42) + "/R1.jpg",
-                                         FileStore::irisFolderPath(dataRoot(), 42) + "/L1.jpg", right, left, at);
+                                         FileStore::irisFolderPath(dataRoot(), 42) + "/L1.jpg", right, left, at,
+                                         language);
     }
 
 private slots:
@@ -271,12 +273,84 @@ private slots:
         QVERIFY(result.written);
         const QString html = read(result.path);
         for (const char *context : {"HtmlWriter", "ReportGenerator"}) {
-            const char *label = QByteArray(context) == "HtmlWriter" ? "Symptom : " : "Gender : ";
+            const char *label = QByteArray(context) == "HtmlWriter" ? "Reading : " : "Gender : ";
             const QString translated = translator.translate(context, label);
             QVERIFY2(!translated.isEmpty() && translated != QLatin1String(label), context);
             QVERIFY2(html.contains(translated), context);
         }
-        QVERIFY(!html.contains("Symptom : "));
+        QVERIFY(!html.contains("Reading : "));
+        QVERIFY(html.contains("徵象："));
+    }
+
+    // A report language of its own: the header's labels and values in it, while the translator of
+    // the interface stays installed and untouched.
+    void headerInTheReportLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("lines"); // title, client, gender, age, notice, date, reference
+        QTest::newRow("Spanish") << "Spanish"
+                                 << QStringList{"Análisis iridológico", "Cliente: Mei Chan", "Sexo: Femenino",
+                                                "Edad: 40",
+                                                "Aviso: este no es un informe médico. Solo tiene carácter informativo.",
+                                                "Fecha del informe: 04/03/2026", "Referencia: MC-7"};
+        QTest::newRow("Persian") << "Persian"
+                                 << QStringList{"تحلیل عنبیه", "مراجعه‌کننده: Mei Chan", "جنسیت: زن", "سن: 40",
+                                                "توجه: این گزارش پزشکی نیست و فقط برای آگاهی شما تهیه شده است.",
+                                                "تاریخ گزارش: 04/03/2026", "شماره پرونده: MC-7"};
+        // From the translation file, although the interface speaks English.
+        QTest::newRow("traditional Chinese")
+            << "TraditionalChinese"
+            << QStringList{"虹膜分析", "客戶：Mei Chan", "性別：女", "年齡：40", "注意：這不是醫療報告！僅供參考！",
+                           "報告日期：04/03/2026", "編號：MC-7"};
+        QTest::newRow("English under a Chinese interface")
+            << "English"
+            << QStringList{"Iridology Analysis", "Client : Mei Chan", "Gender : Female", "Age : 40",
+                           "Notice : This is not a medical report! It is for your reference only!",
+                           "Report Date : 04/03/2026", "Reference : MC-7"};
+    }
+    void headerInTheReportLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, lines);
+        // The interface speaks simplified Chinese; the report must not.
+        QTranslator interface;
+        QVERIFY(interface.load(QCoreApplication::applicationDirPath() + "/OculoraIridologySuitQ_simp_HK.qm"));
+        QCoreApplication::installTranslator(&interface);
+        const ReportLanguage report(language, "SimplifiedChinese");
+        const clientReportDataStruct h = ReportGenerator::reportHeader(client(), 40, dataRoot(), {}, {}, when, report);
+        const ReportGenerator::Result result = generate(client(), {finding("a")}, {}, when, report);
+        QCoreApplication::removeTranslator(&interface);
+        QVERIFY(!report.followsInterface());
+        QCOMPARE(QStringList({h.title, h.client, h.gender, h.age, h.notice, h.reportDate, h.reference}), lines);
+        QVERIFY(result.written);
+        const QString html = read(result.path);
+        for (const QString &line : lines)
+            QVERIFY2(html.contains(line), qPrintable(line));
+        QCOMPARE(html.contains("<body dir=\"rtl\">"), language == "Persian");
+    }
+
+    // "As the interface", the interface's own language and an unknown key all write the report as
+    // the interface speaks, through its translator.
+    void followsTheInterface_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("as the interface") << QString();
+        QTest::newRow("the interface's own") << "TraditionalChinese";
+        QTest::newRow("unknown") << "Klingon";
+    }
+    void followsTheInterface()
+    {
+        QFETCH(QString, language);
+        QTranslator interface;
+        QVERIFY(interface.load(QCoreApplication::applicationDirPath() + "/OculoraIridologySuitQ_yue_HK.qm"));
+        QCoreApplication::installTranslator(&interface);
+        const ReportLanguage report(language, "TraditionalChinese");
+        const clientReportDataStruct h = ReportGenerator::reportHeader(client(), 40, dataRoot(), {}, {}, when, report);
+        QCoreApplication::removeTranslator(&interface);
+        QVERIFY(report.followsInterface());
+        QCOMPARE(report.knowledgeKey(), QString("TraditionalChinese"));
+        QCOMPARE(h.gender, interface.translate("ReportGenerator", "Gender : ") + interface.translate("ReportGenerator", "Female"));
+        QCOMPARE(report.fontFamilies(), QString("\"Noto Sans CJK TC\", \"Noto Sans\", sans-serif"));
     }
 };
 

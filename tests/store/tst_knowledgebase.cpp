@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "dbmanager.h"
@@ -100,6 +101,181 @@ class TestKnowledgeBase : public QObject
             while (q.next())
                 out << q.value(0).toString();
         return out;
+    }
+
+    // The neutral zones: the brain sector and the other abstract zones, whose texts speak of
+    // strain, rest and balance, never of tissue, organs or an examination of the area.
+    static QStringList neutralZones()
+    {
+        return {QStringLiteral("Location12"), QStringLiteral("Location13"), QStringLiteral("Location36"),
+                QStringLiteral("Location37"), QStringLiteral("Location38"), QStringLiteral("Location40"),
+                QStringLiteral("Location41"), QStringLiteral("Location42"), QStringLiteral("Location78"),
+                QStringLiteral("Location84")};
+    }
+
+    // What each language must never say. Everywhere: a course of treatment set below lifestyle
+    // ("strict cures"), the old "if complaints persist", the general caution that now stands once
+    // at the top of the report, claims on intelligence or sexuality, the words its reviewers named,
+    // and the informal address. In the neutral zones also tissue, organs and examinations.
+    // Case is ignored; \b and \w know every script.
+    struct BannedWords
+    {
+        QStringList everywhere;
+        QStringList neutralZones;
+    };
+
+    static BannedWords bannedWords(const QString &language)
+    {
+        static const QHash<QString, BannedWords> lists{
+            {QStringLiteral("English"),
+             {{"\\bcures?\\b", "\\btreatments?\\b", "complaints persist", "symptoms appear", "check-up of the",
+               "reason for a (medical )?check-up", "diagnos", "not an illness", "intelligen", "\\bsexual", "potency",
+               "fertil", "markedly reduced", "deep-seated", "as still good"},
+              {"check-up", "examin", "tissue", "\\borgans?\\b", "weakness", "reserves"}}},
+            {QStringLiteral("TraditionalChinese"),
+             {{"療程", "治療", "不適持續", "症狀", "仍被視為", "診斷", "不代表疾病", "智力", "智商", "性能力", "性功能",
+               "生育", "明顯不足", "醫療檢查", "檢查的理由", "您"},
+              {"檢查", "組織", "器官", "虛弱", "儲備"}}},
+            {QStringLiteral("SimplifiedChinese"),
+             {{"疗程", "治疗", "不适持续", "症状", "仍被视为", "诊断", "不代表疾病", "智力", "智商", "性能力", "性功能",
+               "生育", "明显不足", "医疗检查", "检查的理由", "你"},
+              {"检查", "组织", "器官", "虚弱", "储备"}}},
+            {QStringLiteral("Spanish"),
+             {{"\\bcuras?\\b", "tratamiento", "diagn[oó]stic", "(molestias|síntomas) persist", "\\bsíntomas?\\b",
+               "aún buen", "interpretarse como", "\\b(tú|tu|tus|te|ti|contigo)\\b", "inteligencia", "sexual"},
+              {"chequeo", "revisi[oó]n", "examen", "exploraci[oó]n", "tejido", "\\b[oó]rganos?\\b", "debilidad",
+               "\\breservas\\b"}}},
+            {QStringLiteral("Portuguese"),
+             {{"\\bcuras?\\b", "tratamento", "diagn[oó]stic", "(queixas|sintomas) persist", "\\bsintomas?\\b",
+               "ainda boas", "\"", "\\b(tu|teu|tua|teus|tuas|te|ti|contigo)\\b", "intelig", "sexua"},
+              {"check-up", "\\bexames?\\b", "tecido", "\\b[oó]rg[aã]os?\\b", "fraqueza", "\\breservas\\b"}}},
+            {QStringLiteral("Malay"),
+             {{"\\brawatan\\b", "\\bpenawar", "\\bdiagnos", "\\b(kamu|engkau|awak|kau)\\b", "kecerdasan", "\\bseks",
+               "\\bgejala\\b", "masih dianggap baik"},
+              {"pemeriksaan", "\\btisu\\b", "\\borgan\\b", "\\bkelemahan\\b", "\\bsimpanan\\b"}}},
+            {QStringLiteral("Korean"),
+             {{"치료", "진단", "읽힙니다", "지능", "성기능", "성적 능력", "정력", "당신", "\\b너\\b", "요법", "증상", "위의",
+               "부위", "요\\."},
+              {"검진", "검사", "조직", "약화", "장기", "여력"}}},
+            {QStringLiteral("Russian"),
+             {{"\\bкурс", "лечени", "диагноз", "нагрузку почек",
+               "нагрузк\\w* (почек|печени|сердца|желудка|кишечника|суставов)", "\\b(избегай|обратись|имеешь)\\b",
+               "\\b(ты|тебя|тебе|тобой|твой|твоя|твоё|твое|твои|твоего|твоей|твоих|твоим)\\b", "интеллект",
+               "умственн", "сексуальн", "\\bпотенци[яи]\\b"},
+              {"обследован", "осмотр", "\\bткан", "\\bорган(ы|ов|а|ам|ами|ах)?\\b"}}},
+            {QStringLiteral("Persian"),
+             {{"درمان", "معالجه", "تشخیص", "لکونا", "کریپت", "ایریدولوژی", "\\bتو\\b", "هوش", "جنسی", "علائم", "علایم",
+               "ادامه یافت", "روی ناحیه", "بیماری نیست"},
+              {"معاینه", "بافت", "آزمایش", "ضعف", "اندام", "ذخیره"}}},
+            {QStringLiteral("Polish"),
+             {{"kuracj", "\\bleczeni", "diagnoz",
+               "\\b(ty|tobie|ciebie|cię|twój|twoja|twoje|twojego|twojej|twoich|twoim|twoją)\\b", "inteligencj",
+               "\\b(ci|masz|unikaj|skonsultuj|zgłoś)\\b",
+               "seksualn", "\\bpotencj[aięą]\\b"},
+              {"badani", "tkank", "narząd"}}},
+            {QStringLiteral("Czech"),
+             {{"\\bkúr", "léčb", "léčen", "diagnóz", "čtou jako", "\\b(tebe|tobě|tvůj|tvoje|tvá|tvé|tvých|tvým|tvou)\\b",
+               "inteligenc", "sexuál", "\\bpotenc[ei]\\b", "\\b(máš|vyhni|poraď|zajdi)\\b"},
+              {"vyšetř", "prohlídk", "tkáň", "tkán", "orgán"}}},
+            {QStringLiteral("Bulgarian"),
+             {{"\\bкурс", "лечени", "диагноз", "\\b(ти|теб|тебе|твой|твоя|твоето|твоите|твоят)\\b", "интелект",
+               "\\b(имаш|избягвай|консултирай)\\b",
+               "сексуалн", "\\bпотенция\\b"},
+              {"преглед", "изследван", "тъкан", "\\bорган(и|ът|а)?\\b"}}},
+        };
+        return lists.value(language);
+    }
+
+    struct ZoneTexts
+    {
+        QString name;
+        QHash<QString, QString> texts; // finding column -> text
+    };
+
+    // Every zone's name and finding texts in one language, in the order of zoneTables().
+    QList<ZoneTexts> textsOf(const QString &language)
+    {
+        QList<ZoneTexts> zones;
+        for (const QString &table : zoneTables()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT * FROM \"%1\" WHERE Language = ?").arg(table));
+            q.addBindValue(language);
+            ZoneTexts z;
+            if (q.exec() && q.next()) {
+                z.name = q.value(QStringLiteral("Name")).toString();
+                for (const QString &col : findingColumns())
+                    z.texts.insert(col, q.value(col).toString());
+            }
+            zones << z;
+        }
+        return zones;
+    }
+
+    static QStringList sentencesOf(const QString &text)
+    {
+        static const QRegularExpression end(QStringLiteral("(?<=[.!?؟])\\s+|(?<=[。！？])"));
+        QStringList out = text.split(end, Qt::SkipEmptyParts);
+        for (QString &s : out)
+            s = s.trimmed();
+        out.removeAll(QString());
+        return out;
+    }
+
+    static bool isHan(QChar c) { return c.script() == QChar::Script_Han; }
+
+    // The word a sentence opens with: the first two characters in Chinese, else the first word,
+    // taken with the next one after an article ("El sueño …" and "El ejercicio …" open differently).
+    static QString openingOf(const QString &sentence)
+    {
+        static const QRegularExpression words(QStringLiteral("^\\W*(\\w+)(\\W+\\w+)?"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+        static const QStringList articles{"the", "a",  "an", "el", "la", "los", "las", "un", "una", "unos",
+                                          "unas", "o", "os", "as", "um", "uma", "uns", "umas"};
+        if (!sentence.isEmpty() && isHan(sentence.front()))
+            return sentence.left(2);
+        const QRegularExpressionMatch m = words.match(sentence);
+        return (articles.contains(m.captured(1).toLower()) ? m.captured() : m.captured(1)).toLower();
+    }
+
+    // A clause said twice in one text: five words in a row (six characters in Chinese) that come
+    // back later in the same text.
+    static QString repeatedClause(const QString &text)
+    {
+        static const QRegularExpression word(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+        QStringList units;
+        int span = 5;
+        if (std::any_of(text.begin(), text.end(), isHan)) {
+            span = 6;
+            for (QChar c : text)
+                if (isHan(c))
+                    units << QString(c);
+        } else {
+            for (auto it = word.globalMatch(text); it.hasNext();)
+                units << it.next().captured().toLower();
+        }
+        QSet<QString> seen;
+        for (qsizetype i = 0; i + span <= units.size(); ++i) {
+            const QString clause = units.mid(i, span).join(QLatin1Char(' '));
+            if (seen.contains(clause))
+                return clause;
+            seen.insert(clause);
+        }
+        return QString();
+    }
+
+    // The end of a wording check: the problems, the first of them shown.
+    static void reportWording(const QString &language, const QStringList &problems)
+    {
+        for (const QString &p : problems.mid(0, 20))
+            qWarning().noquote() << p;
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1: %2 problems").arg(language).arg(problems.size())));
+    }
+
+    static void languageRows()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &l : zoneLanguages())
+            QTest::newRow(qPrintable(l)) << l;
     }
 
     std::unique_ptr<DbManager> openManager(const QString &path)
@@ -254,9 +430,10 @@ private slots:
                  QStringList{name});
     }
 
-    // What a cautious reader checks in every zone, colour, pattern and language: the cautions are
-    // there, the patterns did not double a word around the zone name, nothing is left in English,
-    // and every language says as many sentences in each text as English does.
+    // What a cautious reader checks in every zone, colour, pattern and language: every slot is
+    // filled, the patterns did not double a word around the zone name, no placeholder is left and
+    // nothing is left in English. Languages word their patterns freely (own order, own number of
+    // sentences); what they must say and avoid is checked per language below.
     void everyFindingReadsSafelyInEveryLanguage()
     {
         const QRegularExpression doubledWord(QStringLiteral("\\b(\\w+)\\s+\\1\\b"),
@@ -270,11 +447,10 @@ private slots:
             QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
         const QStringList latinScript{QStringLiteral("Czech"), QStringLiteral("Malay"), QStringLiteral("Polish"),
                                       QStringLiteral("Portuguese"), QStringLiteral("Spanish")};
-        const QRegularExpression sentenceEnd(QStringLiteral("[.!?؟](\\s|$)|[。！？]"));
+        const QRegularExpression placeholder(QStringLiteral("[{}]"));
 
         QStringList problems;
         for (const QString &table : zoneTables()) {
-            QHash<QString, QHash<QString, QString>> texts; // column -> language -> text
             QSqlQuery q(db);
             QVERIFY(q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)));
             while (q.next()) {
@@ -283,10 +459,11 @@ private slots:
                 columns.prepend(QStringLiteral("Name"));
                 for (const QString &col : columns) {
                     const QString text = q.value(col).toString();
-                    texts[col][lang] = text;
                     const QString where = QStringLiteral("%1 %2 %3: ").arg(table, lang, col);
                     if (text.trimmed().isEmpty())
                         problems << where + QStringLiteral("empty");
+                    if (text.contains(placeholder))
+                        problems << where + QStringLiteral("placeholder left in %1").arg(text);
                     const QString unquoted = QString(text).remove(quotes);
                     if (const auto m = doubledWord.match(unquoted); m.hasMatch())
                         problems << where + QStringLiteral("doubled \"%1\"").arg(m.captured());
@@ -299,25 +476,14 @@ private slots:
                         problems << where + QStringLiteral("English \"%1\" in %2").arg(m.captured(), text);
                 }
             }
-            for (const QString &col : findingColumns()) {
-                const int expected = int(texts[col][QStringLiteral("English")].count(sentenceEnd));
-                for (const QString &lang : zoneLanguages()) {
-                    const int count = int(texts[col][lang].count(sentenceEnd));
-                    if (count != expected)
-                        problems << QStringLiteral("%1 %2 %3: %4 sentences, English has %5: %6")
-                                        .arg(table, lang, col)
-                                        .arg(count)
-                                        .arg(expected)
-                                        .arg(texts[col][lang]);
-                }
-            }
         }
         for (const QString &p : problems.mid(0, 40))
             qWarning().noquote() << p;
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems").arg(problems.size())));
     }
 
-    // The English texts as the reference for the others: every finding carries the cautions.
+    // The English texts as the reference for the others: every finding carries the cautions that
+    // belong to it.
     void englishFindingsCarryTheCautions()
     {
         QSqlQuery q(db);
@@ -333,16 +499,102 @@ private slots:
                     QVERIFY2(text(1).startsWith(QLatin1String("In iridology, ")) && text(1).contains(QLatin1String(" may ")),
                              qPrintable(where));
                     QVERIFY2(text(3).contains(QLatin1String("where your doctor has advised otherwise")), qPrintable(where));
-                    QVERIFY2(text(4).contains(QLatin1String("not a diagnosis and not an illness by itself")),
-                             qPrintable(where));
-                    QVERIFY2(text(4).contains(QLatin1String("or before you change a treatment, see a doctor")),
-                             qPrintable(where));
+                    // The general caution (no diagnosis; see a doctor with complaints or before
+                    // changing a treatment) is printed once at the top of the report: text 4 keeps
+                    // what belongs to this finding only.
+                    QVERIFY2(!text(4).contains(QLatin1String("not a diagnosis")), qPrintable(where));
                     if (c == 1)
-                        QVERIFY2(text(4).contains(QLatin1String("no reason to wait")), qPrintable(where));
+                        QVERIFY2(text(4).contains(QLatin1String("no reason to wait")) &&
+                                     text(4).contains(QLatin1String("doctor")),
+                                 qPrintable(where));
                     if (qstrcmp(kind, "Lump") == 0)
                         QVERIFY2(text(4).contains(QLatin1String("grows or darkens")), qPrintable(where));
                 }
         }
+    }
+
+    void noBannedWordsOrPhrases_data() { languageRows(); }
+
+    void noBannedWordsOrPhrases()
+    {
+        QFETCH(QString, language);
+        const BannedWords banned = bannedWords(language);
+        QVERIFY2(!banned.everywhere.isEmpty() && !banned.neutralZones.isEmpty(), "every language has its lists");
+        auto compile = [](const QStringList &patterns) {
+            QList<QRegularExpression> out;
+            for (const QString &p : patterns)
+                out << QRegularExpression(p, QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::UseUnicodePropertiesOption);
+            return out;
+        };
+        const QList<QRegularExpression> everywhere = compile(banned.everywhere);
+        const QList<QRegularExpression> neutral = compile(banned.neutralZones);
+        for (const QRegularExpression &re : everywhere + neutral)
+            QVERIFY2(re.isValid(), qPrintable(re.pattern()));
+
+        QStringList problems;
+        const QList<ZoneTexts> zones = textsOf(language);
+        const QStringList tables = zoneTables();
+        for (int i = 0; i < zones.size(); ++i) {
+            QList<QRegularExpression> rules = everywhere;
+            if (neutralZones().contains(tables[i]))
+                rules += neutral;
+            for (auto it = zones[i].texts.begin(); it != zones[i].texts.end(); ++it)
+                for (const QRegularExpression &re : rules)
+                    if (const auto m = re.match(it.value()); m.hasMatch())
+                        problems << QStringLiteral("%1 %2: \"%3\" in %4").arg(tables[i], it.key(), m.captured(), it.value());
+        }
+        problems.sort();
+        reportWording(language, problems);
+    }
+
+    void eachZoneHasItsOwnWords_data() { languageRows(); }
+
+    // Texts 1 to 3 of a zone, its name masked, differ from every other zone's: at least 70 of the
+    // 81 zones in every slot (zones of one name, such as the three leg zones, may share).
+    void eachZoneHasItsOwnWords()
+    {
+        QFETCH(QString, language);
+        const QList<ZoneTexts> zones = textsOf(language);
+        QStringList problems;
+        for (int n = 1; n <= 3; ++n)
+            for (const QString &col : findingColumns(n)) {
+                QHash<QString, int> count;
+                for (const ZoneTexts &z : zones)
+                    ++count[QString(z.texts.value(col)).replace(z.name, QStringLiteral("\x01"))];
+                const auto own = std::count_if(zones.begin(), zones.end(), [&](const ZoneTexts &z) {
+                    return count.value(QString(z.texts.value(col)).replace(z.name, QStringLiteral("\x01"))) == 1;
+                });
+                if (own < 70)
+                    problems << QStringLiteral("%1: %2 of %3 zones have words of their own").arg(col).arg(own).arg(zones.size());
+            }
+        reportWording(language, problems);
+    }
+
+    void clausesAndOpeningsSaidOnce_data() { languageRows(); }
+
+    // A patterns' clause and a zone's phrase must not say the same thing twice in one text ("unless
+    // your doctor has advised otherwise" twice), and two sentences in a row do not open with the
+    // same word ("Avoid …. Avoid …").
+    void clausesAndOpeningsSaidOnce()
+    {
+        QFETCH(QString, language);
+        const QList<ZoneTexts> zones = textsOf(language);
+        const QStringList tables = zoneTables();
+        QStringList problems;
+        for (int i = 0; i < zones.size(); ++i)
+            for (auto it = zones[i].texts.begin(); it != zones[i].texts.end(); ++it) {
+                const QString where = QStringLiteral("%1 %2: ").arg(tables[i], it.key());
+                if (const QString clause = repeatedClause(it.value()); !clause.isEmpty())
+                    problems << where + QStringLiteral("\"%1\" twice in %2").arg(clause, it.value());
+                const QStringList sentences = sentencesOf(it.value());
+                for (qsizetype k = 1; k < sentences.size(); ++k)
+                    if (openingOf(sentences[k]) == openingOf(sentences[k - 1]))
+                        problems << where + QStringLiteral("two sentences open with \"%1\": %2")
+                                                .arg(openingOf(sentences[k]), it.value());
+            }
+        problems.sort();
+        reportWording(language, problems);
     }
 
     void zoneSpecificPhrases_data()
@@ -363,6 +615,17 @@ private slots:
         QTest::newRow("kidney, water conditional") << "Location63" << "Color1Hole2" << "unless your doctor" << "";
         QTest::newRow("eye") << "Location34" << "Color2Hole1" << "the eyes and vision" << "sense organs";
         QTest::newRow("libido, no claim") << "Location42" << "Color2Hole1" << "the brain" << "sexual";
+        QTest::newRow("libido, rest not examination") << "Location42" << "Color4Crack2" << "rest" << "examin";
+        QTest::newRow("brain capacity, strain not weakness") << "Location36" << "Color4Hole1" << "strain" << "weakness";
+        QTest::newRow("old spot, diets not treatment") << "Location56" << "Color4Lump3" << "short, strict diets" << "cure";
+        QTest::newRow("complaints, see a doctor") << "Location1" << "Color3Hole2" << "If you have complaints, see a doctor."
+                                                  << "persist";
+        QTest::newRow("heart, own precautions") << "Location75" << "Color3Hole2" << "medical help at once for chest pain"
+                                                << "If you have complaints";
+        QTest::newRow("breast, complaints and screening") << "Location53" << "Color4Lump2" << "breast screening"
+                                                          << "check-up of the";
+        QTest::newRow("lower jaw, its own care") << "Location31" << "Color1Hole2" << "jaw" << "ears and sinuses";
+        QTest::newRow("tongue, its own care") << "Location83" << "Color1Hole2" << "tongue" << "ears and sinuses";
     }
 
     void zoneSpecificPhrases()

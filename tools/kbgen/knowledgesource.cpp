@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -93,13 +96,14 @@ QList<QStringList> KnowledgeSource::readRows(const QString &path, int columns, Q
 
 KnowledgeSource::KnowledgeSource(const QString &dir) : m_dir(dir)
 {
-    for (const QStringList &row : readRows(dir + QStringLiteral("/zones.tsv"), 4, &m_errors)) {
+    for (const QStringList &row : readRows(dir + QStringLiteral("/zones.tsv"), 5, &m_errors)) {
         ZoneEntry z;
         z.table = row[0];
         for (const QString &n : row[1].split(QLatin1Char(' '), Qt::SkipEmptyParts))
             z.zones.append(n.toInt());
         z.picture = row[2];
-        z.system = row[3];
+        z.phrases = row[3];
+        z.patterns = row[4];
         m_zones.append(z);
     }
     m_languages = readRows(dir + QStringLiteral("/languages.tsv"), 3, &m_errors);
@@ -129,15 +133,58 @@ QStringList KnowledgeSource::sampleLanguages() const
 
 QString KnowledgeSource::text(const QString &language, const QString &key)
 {
-    const QString v = m_texts.value(language).value(key);
-    if (v.isEmpty())
-        m_errors.append(QStringLiteral("lang/%1.tsv: missing %2").arg(language, key));
+    const QString v = optionalText(language, key);
+    const QString error = QStringLiteral("lang/%1.tsv: missing %2").arg(language, key);
+    if (v.isEmpty() && !m_errors.contains(error)) // a phrase is missed once for each text it goes in
+        m_errors.append(error);
     return v;
 }
 
-QString KnowledgeSource::optionalText(const QString &language, const QString &key) const
+QString KnowledgeSource::optionalText(const QString &language, const QString &key)
 {
-    return m_texts.value(language).value(key);
+    const QString v = m_texts.value(language).value(key);
+    if (!v.isEmpty())
+        m_used[language].insert(key);
+    return v;
+}
+
+bool KnowledgeSource::isPatternKey(const QString &key)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\w+\\.)?text[1-4]\\.c[1-4]\\.(Hole|Lump|Crack)$"));
+    return pattern.match(key).hasMatch();
+}
+
+void KnowledgeSource::checkPatternsAgainst(const QString &reference)
+{
+    QStringList keys;
+    for (auto it = m_texts.value(reference).keyBegin(); it != m_texts.value(reference).keyEnd(); ++it)
+        if (isPatternKey(*it))
+            keys << *it;
+    keys.sort();
+    for (const ZoneEntry &z : m_zones) {
+        const QString prefix = z.patterns + QLatin1Char('.');
+        if (z.patterns != QLatin1String("common") &&
+            std::none_of(keys.begin(), keys.end(), [&](const QString &k) { return k.startsWith(prefix); }))
+            m_errors.append(QStringLiteral("zones.tsv: %1 names the pattern set %2, which lang/%3.tsv does not have")
+                                .arg(z.table, z.patterns, reference));
+    }
+    for (auto lang = m_texts.keyBegin(); lang != m_texts.keyEnd(); ++lang)
+        for (const QString &key : keys)
+            if (m_texts.value(*lang).value(key).isEmpty())
+                m_errors.append(QStringLiteral("lang/%1.tsv: missing %2 (lang/%3.tsv has it)").arg(*lang, key, reference));
+}
+
+void KnowledgeSource::checkAllKeysUsed()
+{
+    for (auto it = m_texts.begin(); it != m_texts.end(); ++it) {
+        QStringList unused;
+        for (auto key = it->keyBegin(); key != it->keyEnd(); ++key)
+            if (!m_used.value(it.key()).contains(*key))
+                unused << *key;
+        unused.sort();
+        for (const QString &key : unused)
+            m_errors.append(QStringLiteral("lang/%1.tsv: %2 is not used by any zone").arg(it.key(), key));
+    }
 }
 
 QString KnowledgeSource::sampleText(const QString &language, const QString &key)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,8 @@ struct ZoneEntry
     QString table;
     QList<int> zones;
     QString picture;
-    QString system;
+    QString phrases;  // the phrase set: the zone's own, or one shared by a few truly alike zones
+    QString patterns; // "common", or the set whose patterns replace the common ones (e.g. "neutral")
 };
 
 struct PictureEntry
@@ -37,8 +39,15 @@ public:
     QStringList sampleLanguages() const;
 
     QString text(const QString &language, const QString &key); // records an error when missing
-    QString optionalText(const QString &language, const QString &key) const;
+    QString optionalText(const QString &language, const QString &key);
     QString sampleText(const QString &language, const QString &key);
+
+    // Every language keeps the full set of patterns English has, so that no zone falls back to
+    // the common patterns in one language while English speaks of it in words of its own.
+    void checkPatternsAgainst(const QString &reference);
+    // Keys of a language file that no text of the build read: misspelt or left over.
+    void checkAllKeysUsed();
+    static bool isPatternKey(const QString &key);
 
     QStringList errors() const { return m_errors; }
 
@@ -52,6 +61,7 @@ private:
     QList<QStringList> m_languages;
     QList<PictureEntry> m_pictures;
     QMap<QString, QHash<QString, QString>> m_texts;
+    QMap<QString, QSet<QString>> m_used;
     QMap<QString, QHash<QString, QString>> m_samples;
     QStringList m_errors;
 };

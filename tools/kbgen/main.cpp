@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -55,18 +56,33 @@ bool writeJpeg(const QImage &img, const QString &path)
     return true;
 }
 
-QString fill(QString pattern, const QHash<QString, QString> &values)
+// A zone's pattern: the one of its pattern set where the language has it, else the common one.
+QString pattern(KnowledgeSource &src, const QString &lang, const ZoneEntry &z, const QString &key)
 {
-    for (auto it = values.begin(); it != values.end(); ++it)
-        pattern.replace(QLatin1Char('{') + it.key() + QLatin1Char('}'), it.value());
-    return pattern;
+    if (z.patterns != QLatin1String("common")) {
+        const QString own = src.optionalText(lang, z.patterns + QLatin1Char('.') + key);
+        if (!own.isEmpty())
+            return own;
+    }
+    return src.text(lang, key);
 }
 
-// The zone's own phrase where the source gives one, else the phrase of its body system.
-QString phrase(KnowledgeSource &src, const QString &lang, const QString &kind, const ZoneEntry &z)
+// {zone} becomes the zone name; any other {key} the phrase "key.<phrase set>" of the same
+// language, so that a language may use phrases English does not need (a noun in another case,
+// say). Inserted phrases are not searched again.
+QString fill(KnowledgeSource &src, const QString &lang, const ZoneEntry &z, const QString &name, const QString &text)
 {
-    const QString own = src.optionalText(lang, kind + QLatin1Char('.') + z.table);
-    return own.isEmpty() ? src.text(lang, kind + QLatin1Char('.') + z.system) : own;
+    static const QRegularExpression placeholder(QStringLiteral("\\{(\\w+)\\}"));
+    QString out;
+    qsizetype done = 0;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += text.mid(done, m.capturedStart() - done);
+        const QString key = m.captured(1);
+        out += key == QLatin1String("zone") ? name : src.text(lang, key + QLatin1Char('.') + z.phrases);
+        done = m.capturedEnd();
+    }
+    return out + text.mid(done);
 }
 
 bool exec(QSqlQuery &q, const QString &sql)
@@ -101,6 +117,7 @@ bool insertRow(QSqlDatabase &db, const QString &table, const QStringList &column
 
 bool buildDatabase(KnowledgeSource &src, const QString &outPath)
 {
+    src.checkPatternsAgainst(QStringLiteral("English"));
     if (!fail(src.errors()))
         return false;
     const QString tmp = outPath + QStringLiteral(".tmp");
@@ -190,10 +207,6 @@ bool buildDatabase(KnowledgeSource &src, const QString &outPath)
             ok = exec(q, QStringLiteral("CREATE TABLE %1 (%2)").arg(quoted(z.table), defs.join(QStringLiteral(", "))));
             for (const QString &lang : src.zoneLanguages()) {
                 const QString name = src.text(lang, QStringLiteral("name.") + z.table);
-                QHash<QString, QString> values{{QStringLiteral("zone"), name},
-                                               {QStringLiteral("system"), phrase(src, lang, QStringLiteral("system"), z)},
-                                               {QStringLiteral("care"), phrase(src, lang, QStringLiteral("care"), z)},
-                                               {QStringLiteral("advice"), phrase(src, lang, QStringLiteral("advice"), z)}};
                 QVariantList v{lang, name, z.picture};
                 for (int c = 1; c <= 4; ++c)
                     for (const char *s : kSigns) {
@@ -201,13 +214,15 @@ bool buildDatabase(KnowledgeSource &src, const QString &outPath)
                         // All four texts are required: the cautions in texts 3 and 4 reach readers of
                         // every language, not only those of the languages written first.
                         for (int n = 1; n <= 4; ++n)
-                            v << fill(src.text(lang, QStringLiteral("text%1").arg(n) + suffix), values);
+                            v << fill(src, lang, z, name, pattern(src, lang, z, QStringLiteral("text%1").arg(n) + suffix));
                     }
                 v << QVariant(QMetaType::fromType<QString>()) << QVariant(QMetaType::fromType<QString>());
                 ok = ok && insertRow(db, z.table, cols, v);
             }
         }
         ok = ok && db.commit();
+        if (ok)
+            src.checkAllKeysUsed();
         ok = ok && fail(src.errors());
         // A vacuumed file has no free pages left over from the build, so equal content gives equal bytes.
         ok = ok && exec(q, QStringLiteral("VACUUM"));
