@@ -75,6 +75,10 @@ public:
 
     void generateHtmlReport();
     void autoAnalysis(cv::Mat &left, cv::Mat &right);
+    // The status line after Auto: the confidence of each eye it placed, and for each eye it left
+    // as it was the sentence that says so.
+    static QString autoStatus(bool rightTried, bool rightApplied, double rightConfidence, bool leftTried,
+                              bool leftApplied, double leftConfidence);
     // The classic detector of one photograph; leaves the outputs unchanged when it gives up.
     static void findCenter(cv::Mat &image, cv::Point_<float> &centre, int &pupilRadius, int &irisRadius,
                            int &wreathRadius);

@@ -17,6 +17,7 @@ void AnalysisSession::reset(QSize viewSize)
     patternIndex = 1;
     locked = false;
     currentResult = resultIrisStruct();
+    rightAutoConfidence = leftAutoConfidence = -1;
 
     const QPoint middle(viewSize.width() / 2, viewSize.height() / 2);
     chart = ChartWorking();

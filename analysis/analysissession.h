@@ -51,6 +51,11 @@ public:
     bool organShown = false;
     bool detailTip = false; // right button held while analysing: the tool tip shows every text
 
+    // --- Automatic placement -------------------------------------------------------------------------
+    // How sure the last Auto was of each eye (0 … 1), -1 for an eye it had no photograph of.
+    double rightAutoConfidence = -1;
+    double leftAutoConfidence = -1;
+
     // --- Findings ----------------------------------------------------------------------------------
     int colourIndex = 1;  // 1..4
     int patternIndex = 1; // 1..3

@@ -1,4 +1,5 @@
 #include "irisdetector.h"
+#include "irislocator.h"
 
 #include <QDebug>
 #include <QImage>
@@ -51,11 +52,12 @@ struct ClassicResult
     cv::Point2f irisCentre;
 };
 
-ClassicResult classicOnGrey(const cv::Mat &grey)
+// The classic detector's pupil: the dark region in the grey range nearest the middle of a
+// 320-wide copy. Also hands back that copy with the pupil filled, for the iris search.
+bool classicPupil(const cv::Mat &grey, IrisPlacement &p, cv::Mat *filledCopy = nullptr)
 {
-    ClassicResult out;
     if (!measurable(grey))
-        return out;
+        return false;
     const float s = 320.0f / float(grey.cols);
     cv::Mat small;
     cv::resize(grey, small, cv::Size(0, 0), s, s, cv::INTER_LINEAR);
@@ -63,7 +65,7 @@ ClassicResult classicOnGrey(const cv::Mat &grey)
     cv::Mat dark;
     cv::inRange(small, cv::Scalar(30, 30, 30, 0), cv::Scalar(80, 80, 80, 0), dark);
     if (dark.empty())
-        return out;
+        return false;
     std::vector<Contour> contours;
     cv::findContours(dark, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE, cv::Point(0, 0));
     std::vector<Contour> kept;
@@ -71,7 +73,7 @@ ClassicResult classicOnGrey(const cv::Mat &grey)
         if (cv::contourArea(c) > 50)
             kept.push_back(c);
     if (kept.size() < 2)
-        return out;
+        return false;
 
     std::vector<cv::Point2d> centroids;
     for (const Contour &c : kept) {
@@ -80,16 +82,28 @@ ClassicResult classicOnGrey(const cv::Mat &grey)
     }
     const int best = IrisDetector::nearestToCentre(centroids, cv::Point(small.cols / 2, small.rows / 2));
     if (best < 0)
-        return out;
+        return false;
     const Contour &pupil = kept[size_t(best)];
 
-    cv::Mat filled = small.clone();
-    cv::drawContours(filled, std::vector<Contour>{pupil}, -1, cv::Scalar(0, 0, 0, 0), -1, cv::LINE_8, cv::noArray(),
-                     INT_MAX, cv::Point(0, 0));
+    if (filledCopy) {
+        *filledCopy = small.clone();
+        cv::drawContours(*filledCopy, std::vector<Contour>{pupil}, -1, cv::Scalar(0, 0, 0, 0), -1, cv::LINE_8,
+                         cv::noArray(), INT_MAX, cv::Point(0, 0));
+    }
     const cv::Moments pm = cv::moments(pupil, true);
-    IrisPlacement &p = out.placement;
     p.centre = cv::Point2f(float(pm.m10 / pm.m00 / s), float(pm.m01 / pm.m00 / s));
     p.pupilRadius = IrisDetector::pupilRadiusFromArea(pm.m00, s);
+    return true;
+}
+
+ClassicResult classicOnGrey(const cv::Mat &grey)
+{
+    ClassicResult out;
+    cv::Mat filled;
+    if (!classicPupil(grey, out.placement, &filled))
+        return out;
+    const float s = 320.0f / float(grey.cols);
+    IrisPlacement &p = out.placement;
 
     cv::Mat edges, blurred;
     cv::Canny(filled, edges, 5, 70, 3, false);
@@ -109,6 +123,9 @@ ClassicResult classicOnGrey(const cv::Mat &grey)
     out.stage = radius > 0 ? ClassicResult::Found : ClassicResult::Collapsed;
     return out;
 }
+
+// A placement this sure needs no second opinion.
+constexpr double kSure = 0.9;
 
 // ---- measurements on a reduced, smoothed grey copy shared by the check and the fallback
 
@@ -157,58 +174,6 @@ cv::Point2d direction(double degrees)
     return {std::cos(a), -std::sin(a)}; // counter-clockwise on the screen
 }
 
-// The sides of the iris that lids and lashes rarely cover: a little above to rather more below
-// the horizontal, on the right and on the left.
-std::vector<double> sideAngles()
-{
-    std::vector<double> a;
-    for (double d = -30; d <= 15.01; d += 2.5)
-        a.push_back(d);
-    for (double d = 165; d <= 210.01; d += 2.5)
-        a.push_back(d);
-    return a;
-}
-
-// Share of the angles along which the steepest dark-to-light step of the picture near the circle
-// (within a quarter of its radius) lies on the circle, within `delta`, and rises by at least
-// `minStep` grey levels. A circle drawn across a soft shading or beside the real edge fails.
-double edgeSupport(const cv::Mat &g, cv::Point2d c, double radius, const std::vector<double> &angles, double delta,
-                   double minStep)
-{
-    const double half = std::max(1.0, radius * 0.03);
-    int counted = 0, stepped = 0;
-    for (double a : angles) {
-        const cv::Point2d d = direction(a);
-        double best = -1e9, bestR = -1;
-        bool inside = true;
-        for (double r = radius * 0.75; r <= radius * 1.25; r += 0.5) {
-            const float in = sample(g, c.x + d.x * (r - half), c.y + d.y * (r - half));
-            const float out = sample(g, c.x + d.x * (r + half), c.y + d.y * (r + half));
-            if (std::isnan(in) || std::isnan(out)) {
-                inside = false;
-                break;
-            }
-            if (out - in > best) {
-                best = out - in;
-                bestR = r;
-            }
-        }
-        if (!inside)
-            continue;
-        ++counted;
-        stepped += best >= minStep && std::abs(bestR - radius) <= delta;
-    }
-    return counted >= int(angles.size()) / 4 ? double(stepped) / counted : 0.0;
-}
-
-std::vector<double> allAngles(int n)
-{
-    std::vector<double> a;
-    for (int i = 0; i < n; ++i)
-        a.push_back(360.0 * i / n);
-    return a;
-}
-
 double median(std::vector<float> v)
 {
     v.erase(std::remove_if(v.begin(), v.end(), [](float x) { return std::isnan(x); }), v.end());
@@ -216,36 +181,6 @@ double median(std::vector<float> v)
         return std::numeric_limits<double>::quiet_NaN();
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     return v[v.size() / 2];
-}
-
-bool plausible(const Work &w, const IrisPlacement &p, cv::Point2f irisCentre)
-{
-    const double k = w.k;
-    const cv::Point2d c(p.centre.x * k, p.centre.y * k), ic(irisCentre.x * k, irisCentre.y * k);
-    const double pr = p.pupilRadius * k, ir = p.irisRadius * k;
-    const double offset = std::hypot(c.x - ic.x, c.y - ic.y);
-    if (pr < 2 || ir < pr * 1.25 || offset + pr > ir * 0.95 || offset > ir * 0.08)
-        return false;
-    // Inside the pupil's circle the picture stays as dark as in its middle; a circle that took in
-    // part of the iris does not.
-    std::vector<float> middle, rim, beyond;
-    for (int i = 0; i < 36; ++i) {
-        const cv::Point2d d = direction(10.0 * i);
-        for (double f : {0.2, 0.35})
-            middle.push_back(sample(w.g, c.x + d.x * pr * f, c.y + d.y * pr * f));
-        for (double f : {0.65, 0.8})
-            rim.push_back(sample(w.g, c.x + d.x * pr * f, c.y + d.y * pr * f));
-        for (double f : {1.2, 1.35})
-            beyond.push_back(sample(w.g, c.x + d.x * pr * f, c.y + d.y * pr * f));
-    }
-    const double dark = median(middle), light = median(beyond);
-    if (!(light - dark > 8.0) || median(rim) - dark > 0.35 * (light - dark))
-        return false;
-    const double pupilSupport = edgeSupport(w.g, c, pr, allAngles(36), std::max(1.5, pr * 0.08), 8.0);
-    // The chart's iris circle is drawn around the pupil's centre: that circle must meet the edge,
-    // give or take how far the two centres lie apart.
-    const double irisSupport = edgeSupport(w.soft, c, ir, sideAngles(), std::max(1.5, ir * 0.04) + offset * 0.5, 8.0);
-    return pupilSupport >= 0.5 && irisSupport >= 0.5;
 }
 
 // ---- the fallback detector
@@ -701,34 +636,88 @@ bool IrisDetector::fallback(const cv::Mat &image, IrisPlacement &result)
     return true;
 }
 
-bool IrisDetector::place(const cv::Mat &image, IrisPlacement &result, Method *used)
+IrisDetector::Outcome IrisDetector::place(const cv::Mat &image)
 {
-    if (used)
-        *used = None;
-    cv::Mat grey;
-    if (!greyCopy(image, grey) || !measurable(grey))
-        return false;
+    Outcome out;
     try {
-        const Work w = makeWork(grey);
-        const ClassicResult c = classicOnGrey(grey);
-        if (c.stage == ClassicResult::Found && plausible(w, c.placement, c.irisCentre)) {
-            result = c.placement;
-            if (used)
-                *used = Classic;
-            return true;
+        const IrisLocator locator(image);
+        if (!locator.usable())
+            return out;
+        std::vector<IrisLocator::Candidate> found = locator.locate(10, kSure);
+        std::vector<Method> methods(found.size(), LimbusFirst);
+        cv::Mat grey;
+        const double first = found.empty() ? 0.0 : found.front().confidence;
+        if (first < kSure && greyCopy(image, grey) && measurable(grey)) {
+            // Second opinions, measured by the same rules, whenever the first answer is not sure:
+            // the pupils that suit grey photographs.
+            IrisPlacement p;
+            IrisLocator::Candidate k;
+            if (classicPupil(grey, p) &&
+                locator.measurePupil(cv::Point2d(p.centre.x, p.centre.y), std::max(p.pupilRadius, 2), k)) {
+                found.push_back(k);
+                methods.push_back(Classic);
+            }
+            if (fallbackOnGrey(grey, makeWork(grey), p) &&
+                locator.measurePupil(cv::Point2d(p.centre.x, p.centre.y), std::max(p.pupilRadius, 2), k)) {
+                found.push_back(k);
+                methods.push_back(Fallback);
+            }
+            // Methods that agree make each other surer.
+            for (size_t i = 0; i < found.size(); ++i)
+                for (size_t j = 0; j < found.size(); ++j) {
+                    const EyeCircles &a = found[i].circles, &b = found[j].circles;
+                    if (methods[i] != methods[j] &&
+                        std::hypot(a.pupilCentre.x - b.pupilCentre.x, a.pupilCentre.y - b.pupilCentre.y) <
+                            0.05 * a.irisRadius &&
+                        std::abs(a.pupilRadius - b.pupilRadius) < 0.05 * a.irisRadius &&
+                        std::abs(a.irisRadius - b.irisRadius) < 0.05 * a.irisRadius) {
+                        found[i].evidence.agreement = true;
+                        found[i].confidence = PlacementConfidence::of(found[i].evidence);
+                    }
+                }
         }
-        IrisPlacement p;
-        if (!fallbackOnGrey(grey, w, p))
-            return false;
-        result = p;
-        if (used)
-            *used = Fallback;
-        return true;
+        size_t best = found.size();
+        for (size_t i = 0; i < found.size(); ++i)
+            if (best == found.size() || found[i].confidence > found[best].confidence)
+                best = i;
+        // The pupil is the innermost dark circle: where another answer, sure enough to apply,
+        // puts a clearly smaller pupil in the same iris, the larger circle is a ring of the iris
+        // (the collarette round a darker pupillary zone).
+        for (size_t i = 0; best < found.size() && i < found.size(); ++i) {
+            const EyeCircles &a = found[best].circles, &b = found[i].circles;
+            if (found[i].confidence >= PlacementConfidence::applyThreshold && b.pupilRadius < 0.85 * a.pupilRadius &&
+                std::hypot(a.irisCentre.x - b.irisCentre.x, a.irisCentre.y - b.irisCentre.y) < 0.1 * a.irisRadius &&
+                std::abs(a.irisRadius - b.irisRadius) < 0.1 * a.irisRadius)
+                best = i;
+        }
+        if (best == found.size() || found[best].confidence < PlacementConfidence::notAnEyeBelow)
+            return out;
+        const EyeCircles &c = found[best].circles;
+        out.notAnEye = false;
+        out.confidence = found[best].confidence;
+        out.method = methods[best];
+        out.evidence = found[best].evidence;
+        out.placement.centre = cv::Point2f(float(c.pupilCentre.x), float(c.pupilCentre.y));
+        out.placement.pupilRadius = int(std::lround(c.pupilRadius));
+        out.placement.irisRadius = int(std::lround(c.irisRadius));
+        out.placement.wreathRadius = wreathRadiusFor(out.placement.pupilRadius, out.placement.irisRadius);
+        return out;
     } catch (const cv::Exception &e) {
         // A picture OpenCV cannot work on is an eye left as it was, not a crash.
         qDebug() << "Iris detection failed:" << e.what();
-        return false;
+        return Outcome();
     }
+}
+
+bool IrisDetector::place(const cv::Mat &image, IrisPlacement &result, Method *used)
+{
+    const Outcome o = place(image);
+    if (used)
+        *used = o.applies() ? o.method : None;
+    if (!o.applies())
+        return false;
+    result = o.placement;
+    return true;
 }
 
 cv::Mat IrisDetector::matrixFor(const QImage &photo)

@@ -2,6 +2,8 @@
 
 #include <opencv2/core.hpp>
 
+#include "placementconfidence.h"
+
 class QImage;
 
 // Turns a photograph into an OpenCV matrix by its format: Indexed8 as one 8-bit channel, RGB32 as
@@ -20,20 +22,36 @@ struct IrisPlacement
     int wreathRadius = 0; // one third of the way from the pupil edge to the iris edge
 };
 
-// Finds the pupil and the iris edge on a photograph for the automatic chart placement.
+// Finds the pupil and the iris edge on a photograph for the automatic chart placement, and says
+// how sure it is.
 //
 // `findCenter` is the classic detector: a fixed grey range for the pupil on a 320-pixel-wide copy
 // and a Hough circle search for the iris edge. It assumes a pupil grey of 30 to 80, at least two
-// dark regions in the picture and an iris 62.5 to 81 % of the photograph's width. `place` runs it
-// first, checks what it found against the picture (the pupil inside the iris, the two circles
-// nearly concentric, a real dark-to-light edge along both circles) and otherwise falls back on a
-// detector that does not share those assumptions: the darkest compact round blob for the pupil,
-// refined from its radial edges, and the iris edge from the strongest dark-to-light step of the
-// mean brightness on arcs to the left and right of the pupil, where lids and lashes rarely reach.
+// dark regions in the picture and an iris 62.5 to 81 % of the photograph's width.
+//
+// `place` first asks `IrisLocator`, which finds the iris edge against the white of the eye and
+// then the pupil inside it, as colour photographs need. When that answer is not sure enough, the
+// pupils the classic detector's grey range and the fallback detector find (the darkest compact
+// round blob; grey near-infrared photographs suit both) are measured the same way, and the most
+// confident pair wins. The classic detector's Hough search is not part of it: it is slow on small
+// photographs and its answer lost to the others anyway.
 class IrisDetector
 {
 public:
-    enum Method { None, Classic, Fallback };
+    enum Method { None, Classic, Fallback, LimbusFirst };
+
+    // One eye's automatic placement with how sure it is. `confidence` runs from 0 to 1; a placement
+    // is applied only at or above `PlacementConfidence::applyThreshold`. `notAnEye` is set when the
+    // photograph holds no plausible iris at all (a face, a wall, a blank picture, a texture).
+    struct Outcome
+    {
+        IrisPlacement placement;
+        double confidence = 0;
+        bool notAnEye = true;
+        Method method = None;
+        PlacementEvidence evidence; // what the confidence was judged from
+        bool applies() const { return confidence >= PlacementConfidence::applyThreshold; }
+    };
 
     static constexpr double wreathRatio = 1.0 / 3.0;
 
@@ -43,8 +61,10 @@ public:
     static void findCenter(cv::Mat &image, cv::Point_<float> &centre, int &pupilRadius, int &irisRadius,
                            int &wreathRadius);
 
-    // The whole placement: the classic detector, checked, then the fallback. Returns false, and
-    // leaves `result` alone, when neither finds a believable pupil and iris edge.
+    // The whole placement and its confidence.
+    static Outcome place(const cv::Mat &image);
+    // The same, for callers that only want a placement good enough to apply: returns false, and
+    // leaves `result` alone, when the confidence is below the threshold.
     static bool place(const cv::Mat &image, IrisPlacement &result, Method *used = nullptr);
 
     // The two detectors on their own, for measuring them; `classic` also gives the centre of the

@@ -180,6 +180,26 @@
         <translation>隐藏分区图</translation>
     </message>
     <message>
+        <source>Auto: right %1, left %2</source>
+        <translation>自动：右眼 %1，左眼 %2</translation>
+    </message>
+    <message>
+        <source>Auto: right %1</source>
+        <translation>自动：右眼 %1</translation>
+    </message>
+    <message>
+        <source>Auto: left %1</source>
+        <translation>自动：左眼 %1</translation>
+    </message>
+    <message>
+        <source>Auto could not place the chart on the right eye: place it with Set.</source>
+        <translation>自动未能放置右眼的分区图：请用「设定」放置。</translation>
+    </message>
+    <message>
+        <source>Auto could not place the chart on the left eye: place it with Set.</source>
+        <translation>自动未能放置左眼的分区图：请用「设定」放置。</translation>
+    </message>
+    <message>
         <source>Unlock Map</source>
         <translation>解锁分区图</translation>
     </message>

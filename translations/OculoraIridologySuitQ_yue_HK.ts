@@ -230,6 +230,26 @@
         <translation>隱藏分區圖</translation>
     </message>
     <message>
+        <source>Auto: right %1, left %2</source>
+        <translation>自動：右眼 %1，左眼 %2</translation>
+    </message>
+    <message>
+        <source>Auto: right %1</source>
+        <translation>自動：右眼 %1</translation>
+    </message>
+    <message>
+        <source>Auto: left %1</source>
+        <translation>自動：左眼 %1</translation>
+    </message>
+    <message>
+        <source>Auto could not place the chart on the right eye: place it with Set.</source>
+        <translation>自動未能放置右眼的分區圖：請用「設定」放置。</translation>
+    </message>
+    <message>
+        <source>Auto could not place the chart on the left eye: place it with Set.</source>
+        <translation>自動未能放置左眼的分區圖：請用「設定」放置。</translation>
+    </message>
+    <message>
         <source>Unlock Map</source>
         <translation>解鎖分區圖</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolTip>
@@ -18,6 +19,7 @@
 #include "irisrenderer.h"
 #include "mainwindow.h"
 #include "irisdetector.h"
+#include "placementconfidence.h"
 #include "testaccess.h"
 #include "testsupport.h"
 
@@ -28,6 +30,31 @@ class TestAnalysisIris : public MainWindowTestCase
     Q_OBJECT
 
     int clientId = -1;
+
+    static QString eyesFolder()
+    {
+        return qEnvironmentVariable("OCULORA_EYES", QStringLiteral(OCULORA_EYES_DIR));
+    }
+
+    // One photograph's line of the development set's truth: pupil centre and radius, iris radius
+    // and how far the iris centre lies from the pupil's.
+    struct Truth
+    {
+        double pupilX = 0, pupilY = 0, pupil = 0, iris = 0, offset = 0;
+    };
+    static Truth truthOf(const QString &folder, const QString &file)
+    {
+        QFile f(folder + QStringLiteral("/truth.csv"));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        while (!f.atEnd()) {
+            const QStringList c = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char(','));
+            if (c.size() >= 10 && c[0] == file)
+                return {c[3].toDouble(), c[4].toDouble(), c[5].toDouble(), c[8].toDouble(),
+                        std::hypot(c[3].toDouble() - c[6].toDouble(), c[4].toDouble() - c[7].toDouble())};
+        }
+        return {};
+    }
 
     AnalysisIris *page() const { return window->analysisIris; }
     AnalysisSession &session() const { return TestAccess::session(*page()); }
@@ -1075,6 +1102,146 @@ private slots:
         QCOMPARE(button("ShowMap")->text(), QStringLiteral("Hide Map"));
         QCOMPARE(session().displayRect, session().rightDisplayRect);
         QCOMPARE(session().chart.iris, int(r.iris * session().rightDisplayRect.width() / 1280.0 + 0.001));
+        // The status line gives each applied eye's confidence and says which eye kept its chart.
+        const QString status = labelText("IrisFilename");
+        if (leftHasEye) {
+            QVERIFY2(QRegularExpression(QStringLiteral("^Auto: right [01]\\.\\d\\d, left [01]\\.\\d\\d$")).match(status).hasMatch(),
+                     qPrintable(status));
+        } else {
+            QVERIFY2(QRegularExpression(QStringLiteral("^Auto: right [01]\\.\\d\\d\nAuto could not place the chart on the left "
+                                                       "eye: place it with Set\\.$"))
+                         .match(status)
+                         .hasMatch(),
+                     qPrintable(status));
+        }
+        QVERIFY(session().rightAutoConfidence >= PlacementConfidence::applyThreshold);
+        QCOMPARE(status.contains(QString::number(session().rightAutoConfidence, 'f', 2)), true);
+    }
+
+    // Real eye photographs of known geometry, read where they lie (research licences: never
+    // copied). Auto applies a chart that fits the eye, and says how sure it is.
+    void autoPlacesTheChartOnRealPhotographs_data()
+    {
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("colour and colour") << "wiki_Iris_-_left_eye_of_a_girl.jpg" << "miche_001_IP5_IN_R_RI_01_2.JPEG";
+        QTest::newRow("grey and grey") << "mmu_vimalar1.bmp" << "casia4i_S1039L01.jpg";
+    }
+
+    void autoPlacesTheChartOnRealPhotographs()
+    {
+        QFETCH(QString, right);
+        QFETCH(QString, left);
+        const QString eyes = eyesFolder();
+        if (!QFileInfo::exists(eyes + QStringLiteral("/truth.csv")))
+            QSKIP("the development eye photographs are not beside the source tree (../shared/eyes)");
+        selectClient();
+        openAnalysis(eyes + QLatin1Char('/') + right, eyes + QLatin1Char('/') + left);
+        button("Autoset")->click();
+
+        for (bool isRight : {true, false}) {
+            const Truth t = truthOf(eyes, isRight ? right : left);
+            const ChartParameters &p = isRight ? session().rightParameters : session().leftParameters;
+            const QString got = QStringLiteral("%1: centre %2,%3 pupil %4 iris %5")
+                                    .arg(isRight ? right : left)
+                                    .arg(p.centreX)
+                                    .arg(p.centreY)
+                                    .arg(p.pupil)
+                                    .arg(p.iris);
+            QVERIFY2(p.set, qPrintable(got));
+            // The project's hit rule, with a pixel for the rounding to whole radii.
+            const double tol = 0.05 * t.iris + 1.0;
+            QVERIFY2(std::hypot(p.centreX - t.pupilX, p.centreY - t.pupilY) <= tol, qPrintable(got));
+            QVERIFY2(std::abs(p.pupil - t.pupil) <= tol, qPrintable(got));
+            QVERIFY2(std::abs(p.iris - t.iris) <= tol + t.offset, qPrintable(got));
+        }
+        const QString status = labelText("IrisFilename");
+        QCOMPARE(status, QStringLiteral("Auto: right %1, left %2")
+                             .arg(QString::number(session().rightAutoConfidence, 'f', 2),
+                                  QString::number(session().leftAutoConfidence, 'f', 2)));
+    }
+
+    // A photograph without an eye keeps its chart, and the status line says which eye to place by
+    // hand; the eye that was placed keeps its confidence in the same line.
+    void autoKeepsTheChartOfAPhotographWithoutAnEye_data()
+    {
+        QTest::addColumn<bool>("rightHasEye");
+        QTest::newRow("left without an eye") << true;
+        QTest::newRow("neither has an eye") << false;
+    }
+
+    void autoKeepsTheChartOfAPhotographWithoutAnEye()
+    {
+        QFETCH(bool, rightHasEye);
+        const QString eyes = eyesFolder();
+        if (!QFileInfo::exists(eyes + QStringLiteral("/truth.csv")))
+            QSKIP("the development eye photographs are not beside the source tree (../shared/eyes)");
+        selectClient();
+        // A wall: plaster with a soft light fall-off.
+        QImage wall(1024, 768, QImage::Format_RGB32);
+        for (int y = 0; y < wall.height(); ++y)
+            for (int x = 0; x < wall.width(); ++x) {
+                const int v = 190 - 50 * x / wall.width() + (x * 7 + y * 13) % 9;
+                wall.setPixel(x, y, qRgb(v, v - 8, v - 20));
+            }
+        const QString wallPath = FileStore::irisFolderPath(window->dataRootPath, clientId) + QStringLiteral("/L1.jpg");
+        QVERIFY(wall.save(wallPath));
+        const QString right = rightHasEye ? eyes + QStringLiteral("/mmu_vimalar1.bmp") : wallPath;
+        openAnalysis(right, wallPath);
+        button("LeftIris")->click();
+        placeChart(QPoint(200, 200), 20, 40, 90);
+        const ChartParameters leftByHand = session().leftParameters;
+        button("RightIris")->click();
+        const ChartParameters rightBefore = session().rightParameters;
+
+        button("Autoset")->click();
+
+        const ChartParameters &l = session().leftParameters;
+        QCOMPARE(l.centreX, leftByHand.centreX);
+        QCOMPARE(l.centreY, leftByHand.centreY);
+        QCOMPARE(l.pupil, leftByHand.pupil);
+        QCOMPARE(l.iris, leftByHand.iris);
+        QCOMPARE(l.set, true);
+        QVERIFY(session().leftAutoConfidence < PlacementConfidence::applyThreshold);
+        const QString leftSentence = QStringLiteral("Auto could not place the chart on the left eye: place it with Set.");
+        if (rightHasEye) {
+            QVERIFY(session().rightParameters.set);
+            QCOMPARE(labelText("IrisFilename"), QStringLiteral("Auto: right %1\n")
+                                                    .arg(QString::number(session().rightAutoConfidence, 'f', 2)) +
+                                                    leftSentence);
+        } else {
+            QCOMPARE(session().rightParameters.set, rightBefore.set);
+            QCOMPARE(session().rightParameters.iris, rightBefore.iris);
+            QCOMPARE(labelText("IrisFilename"),
+                     QStringLiteral("Auto could not place the chart on the right eye: place it with Set.\n") + leftSentence);
+        }
+    }
+
+    void autoStatusWording_data()
+    {
+        QTest::addColumn<bool>("rightTried");
+        QTest::addColumn<bool>("rightApplied");
+        QTest::addColumn<bool>("leftTried");
+        QTest::addColumn<bool>("leftApplied");
+        QTest::addColumn<QString>("text");
+        const QString r = QStringLiteral("Auto could not place the chart on the right eye: place it with Set.");
+        const QString l = QStringLiteral("Auto could not place the chart on the left eye: place it with Set.");
+        QTest::newRow("both placed") << true << true << true << true << "Auto: right 0.93, left 0.88";
+        QTest::newRow("right placed") << true << true << true << false << "Auto: right 0.93\n" + l;
+        QTest::newRow("left placed") << true << false << true << true << "Auto: left 0.88\n" + r;
+        QTest::newRow("neither") << true << false << true << false << r + "\n" + l;
+        QTest::newRow("no left photograph") << true << true << false << false << "Auto: right 0.93";
+        QTest::newRow("no right photograph, left unsure") << false << false << true << false << l;
+    }
+
+    void autoStatusWording()
+    {
+        QFETCH(bool, rightTried);
+        QFETCH(bool, rightApplied);
+        QFETCH(bool, leftTried);
+        QFETCH(bool, leftApplied);
+        QFETCH(QString, text);
+        QCOMPARE(AnalysisIris::autoStatus(rightTried, rightApplied, 0.934, leftTried, leftApplied, 0.8751), text);
     }
 };
 

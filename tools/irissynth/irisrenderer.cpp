@@ -140,7 +140,7 @@ QImage IrisRenderer::render() const
     const Rgb warm{0.50, 0.33, 0.16};
     const Rgb pupilColour{0.025, 0.022, 0.028};
     const Rgb sclera{0.92, 0.89, 0.87};
-    const Rgb skin{0.80, 0.60, 0.50};
+    const Rgb skin = m_skinColour.isValid() ? fromQColor(m_skinColour) : Rgb{0.80, 0.60, 0.50};
 
     // Fewer, coarser fibres when the texture is loose.
     const int fibres1 = int(260 - 150 * loose);
@@ -487,6 +487,8 @@ QImage IrisRenderer::render() const
 
                 // Gentle light fall-off across the iris from the upper left.
                 iris = iris * (1.0 + 0.07 * (-dx + dy) / std::max(I, 1.0));
+                if (m_upperShadow > 0)
+                    iris = iris * (1.0 - m_upperShadow * smoothstep(-0.1 * I, 0.8 * I, dyi));
             }
 
             // ---- surround
@@ -539,6 +541,18 @@ QImage IrisRenderer::render() const
             else
                 c = mix(pupil, mix(outside, iris, insideIris), irisCover);
 
+            if (m_flashRadius > 0) {
+                const double fr = m_flashRadius * P;
+                const double dr = std::hypot(x - (cx + m_flashOffset.x() * P), y - (cy + m_flashOffset.y() * P));
+                c = mix(c, Rgb{0.99, 0.99, 0.98}, smoothstep(fr + 1.5, fr - 1.5, dr));
+                c = mix(c, Rgb{0.9, 0.9, 0.9}, 0.35 * std::exp(-std::pow(dr / (1.8 * fr), 2.0)));
+            }
+            if (m_ringReflex > 0) {
+                const double rr = m_ringReflex * I;
+                const double broken = smoothstep(0.3, 0.45, noise2(t * 12, 0.5, 12, seed + 301));
+                const double ring = std::exp(-std::pow((r - rr) / std::max(0.012 * I, 0.8), 2.0));
+                c = mix(c, Rgb{0.97, 0.97, 0.96}, ring * broken * 0.9);
+            }
             if (m_surround && m_lidsMoved) {
                 double lash = 0;
                 const double lid = lidCover(dxi, dyi, m_upperLid, m_lowerLid, lash);

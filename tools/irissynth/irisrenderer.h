@@ -89,6 +89,21 @@ public:
     // Gaussian blur (sigma in pixels) and Gaussian sensor noise (sigma in grey levels).
     void setBlur(double sigma) { m_blur = sigma; }
     void setNoise(double sigma) { m_noise = sigma; }
+    // A camera flash's bright spot on the cornea: its centre relative to the pupil centre and its
+    // radius, both in pupil radii; a radius of 0 (the default) draws none. Unlike the small reflex
+    // it may lie over the pupil's edge or on the iris.
+    void setFlashSpot(QPointF offset, double radius)
+    {
+        m_flashOffset = offset;
+        m_flashRadius = radius;
+    }
+    // A ring light's reflection on the cornea: a thin bright ring around the pupil centre of this
+    // radius in iris radii, broken in places; 0 (the default) draws none.
+    void setRingReflex(double radius) { m_ringReflex = radius; }
+    // 0 … 1: the upper lid's shadow over the upper part of the iris.
+    void setUpperShadow(double v) { m_upperShadow = v; }
+    // Skin colour of the lids; invalid keeps the default.
+    void setSkinColour(const QColor &c) { m_skinColour = c; }
     void setSigns(const QList<IrisSign> &signs) { m_signs = signs; }
     void addSign(const IrisSign &s) { m_signs.append(s); }
 
@@ -125,4 +140,9 @@ private:
     double m_exposure = 1.0;
     double m_blur = 0.0;
     double m_noise = 0.0;
+    QPointF m_flashOffset;
+    double m_flashRadius = 0.0;
+    double m_ringReflex = 0.0;
+    double m_upperShadow = 0.0;
+    QColor m_skinColour;
 };

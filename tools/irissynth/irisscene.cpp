@@ -183,6 +183,74 @@ IrisScene IrisScene::random(quint32 seed, bool hardScene)
     return s;
 }
 
+IrisScene IrisScene::wholeEye(quint32 seed)
+{
+    Draw d(seed * 2654435761u + 977u);
+    IrisScene s;
+    s.hard = true;
+    QStringList names;
+
+    const int width = int(d.range(640, 1800.999));
+    const double aspect = d.pick(3) == 0 ? 16.0 / 9.0 : d.chance(0.5) ? 3.0 / 2.0 : 4.0 / 3.0;
+    s.frame = QSize(width, int(width / aspect));
+    const double W = s.frame.width(), H = s.frame.height();
+    const double I = std::min(W * d.range(0.27, 0.51) / 2, H * 0.46);
+    const QPointF centre(W / 2 + d.range(-0.12, 0.12) * (W / 2 - I), H / 2 + d.range(-0.08, 0.08) * H);
+    const double P = I * d.range(0.18, 0.5);
+    const double oa = d.range(0, 2 * M_PI), om = d.range(0, 0.06) * I;
+    const QPointF pupilOffset(om * std::cos(oa), om * std::sin(oa));
+
+    IrisRenderer &r = s.renderer;
+    r = IrisRenderer(s.frame, seed * 104729u + 7u);
+    r.setCentre(centre);
+    r.setIrisRadius(I);
+    r.setPupilRadius(P);
+    r.setPupilOffset(pupilOffset);
+    // Mostly brown irises, the hardest in visible light; some light ones.
+    const QColor browns[] = {QColor(104, 64, 32), QColor(70, 42, 22), QColor(92, 58, 30), QColor(120, 80, 40),
+                             QColor(60, 38, 24)};
+    const bool brown = d.chance(0.7);
+    const QColor irisColour = brown ? browns[d.pick(5)] : kEyeColours[kLightIrises[d.pick(5)]];
+    r.setIrisColour(irisColour);
+    r.setFibreLooseness(d.range(0.05, 0.8));
+    r.setReflex(d.chance(0.5));
+    const double irisGrey = 0.299 * irisColour.red() + 0.587 * irisColour.green() + 0.114 * irisColour.blue();
+    int grey;
+    if (brown && d.chance(0.6)) {
+        // Greyed by the flash: from 17 lighter to 30 darker than the iris.
+        grey = std::clamp(int(irisGrey - d.range(-17, 30)), 10, 200);
+        r.setPupilGlare(d.range(0.0, 0.25));
+        names << QStringLiteral("greyed pupil");
+    } else {
+        grey = std::min(int(d.range(8, 45)), int(irisGrey * 0.6));
+    }
+    r.setPupilColour(QColor(grey, grey, grey + 2));
+    if (d.chance(0.6)) {
+        r.setFlashSpot(QPointF(d.range(-0.9, 0.9), d.range(-0.9, 0.9)), d.range(0.08, 0.35));
+        names << QStringLiteral("flash spot");
+    }
+    if (d.chance(0.25)) {
+        r.setRingReflex(d.range(0.35, 0.8));
+        names << QStringLiteral("ring light");
+    }
+    r.setLids(d.range(0.55, 0.98), d.range(0.7, 1.08));
+    r.setLashes(15 + d.pick(70));
+    r.setUpperShadow(d.chance(0.6) ? d.range(0.1, 0.55) : 0.0);
+    const QColor skins[] = {QColor(204, 153, 128), QColor(170, 120, 90), QColor(120, 80, 55), QColor(225, 185, 160)};
+    r.setSkinColour(skins[d.pick(4)]);
+    r.setVignette(d.range(0.0, 0.5));
+    const double px = W / 1280.0;
+    r.setBlur(d.range(0.0, 1.5) * px);
+    r.setNoise(d.range(0, 6));
+    r.setExposure(d.range(0.7, 1.3));
+    s.description = names.join(QStringLiteral(", "));
+    s.irisCentre = centre;
+    s.pupilCentre = centre + pupilOffset;
+    s.pupilRadius = P;
+    s.irisRadius = I;
+    return s;
+}
+
 bool IrisScene::isHit(QPointF centre, double pupil, double iris) const
 {
     const double tol = 0.05 * irisRadius;

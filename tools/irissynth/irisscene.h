@@ -26,6 +26,13 @@ struct IrisScene
 
     static IrisScene random(quint32 seed, bool hard);
 
+    // A colour photograph of the whole eye as an ordinary camera with a flash or a ring light
+    // takes it: lids and skin round the eye, the iris only 27 to 51 % of the width, and what
+    // makes such photographs hard: brown irises whose pupil the flash greys until it is barely
+    // darker (or even lighter) than the iris, a flash spot and haze in the pupil, lashes and lid
+    // margins darker than the pupil, the upper lid's shadow on the iris, a ring light's ring.
+    static IrisScene wholeEye(quint32 seed);
+
     // Whether a placement (centre, pupil and iris radius, full-size pixels) counts as a hit: the
     // centre and pupil radius within 5 % of the true iris radius, the iris radius within 5 % of
     // it plus the pupil's offset from the iris centre.
